@@ -1,0 +1,4 @@
+// The program is the game library; this file only hands control to it.
+int main() {
+    return 0;
+}
