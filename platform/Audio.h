@@ -10,6 +10,10 @@ namespace plat {
 struct Sound;
 using SoundRef = std::shared_ptr<Sound>;
 
+// Opens the audio device on its own SDL subsystem: the named driver ("" = SDL's choice), else
+// SDL's silent "dummy" driver, so a machine without a sound card plays on silently.
+bool StartAudio(std::string_view driver = {});
+void StopAudio();
 bool AudioAvailable(); // false when no driver (not even the silent one) could open
 // WAV or Ogg Vorbis decoded to 16-bit samples; null when the file cannot be read.
 SoundRef LoadSound(std::string_view path);
