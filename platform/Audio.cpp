@@ -39,7 +39,8 @@ struct Device {
     std::string driver;
 };
 
-Device device;
+// Never destroyed: sounds held by other globals may still be freed after this file's globals are gone.
+Device& device = *new Device;
 // One counter a channel, bumped on every start and every end, so an old handle never matches the sound
 // now on its channel. The end is reported on the audio thread: nothing else may happen there.
 std::atomic<std::uint32_t> generations[kMaxChannels];

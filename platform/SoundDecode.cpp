@@ -110,6 +110,10 @@ bool DecodeWav(const unsigned char* data, std::size_t size, Pcm& out) {
 
 } // namespace
 
+std::uint16_t PcmFormat() {
+    return AUDIO_S16SYS;
+}
+
 bool DecodeSound(const void* data, std::size_t size, Pcm& out) {
     out = Pcm{};
     if (!data || size == 0) return false;
@@ -134,27 +138,24 @@ bool ConvertSamples(std::uint16_t fromFormat, int fromChannels, int fromRate, co
         return true;
     }
     if (usable == 0) return true;
-    SDL_AudioStream* const stream =
-        SDL_NewAudioStream(SDL_AudioFormat(fromFormat), Uint8(fromChannels), fromRate,
-                           SDL_AudioFormat(toFormat), Uint8(toChannels), toRate);
-    if (!stream) return false;
-    bool ok = true;
-    // The stream takes an int length: feed long sounds in pieces.
-    constexpr std::size_t piece = std::size_t(1) << 24;
-    for (std::size_t at = 0; ok && at < usable; at += piece) {
-        const std::size_t n = std::min(piece / inFrame * inFrame, usable - at);
-        ok = SDL_AudioStreamPut(stream, bytes + at, int(n)) == 0;
+    // SDL_AudioCVT rather than SDL_AudioStream: the stream of SDL 2.26 drops its last 1024 frames
+    // on flush when it resamples.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, SDL_AudioFormat(fromFormat), Uint8(fromChannels), fromRate,
+                          SDL_AudioFormat(toFormat), Uint8(toChannels), toRate) < 0)
+        return false;
+    const double room = double(usable) * std::max(cvt.len_mult, 1) + double(outFrame);
+    if (usable > std::size_t(INT_MAX) || room > double(INT_MAX)) return false;
+    out.resize(std::size_t(room));
+    std::memcpy(out.data(), bytes, usable);
+    cvt.buf = out.data();
+    cvt.len = int(usable);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        out.clear();
+        return false;
     }
-    ok = ok && SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        const int available = SDL_AudioStreamAvailable(stream);
-        out.resize(std::size_t(std::max(available, 0)));
-        const int got = out.empty() ? 0 : SDL_AudioStreamGet(stream, out.data(), int(out.size()));
-        ok = got >= 0;
-        out.resize(ok ? std::size_t(got) / outFrame * outFrame : 0);
-    }
-    SDL_FreeAudioStream(stream);
-    return ok;
+    out.resize(std::size_t(std::max(cvt.len_cvt, 0)) / outFrame * outFrame);
+    return true;
 }
 
 } // namespace plat

@@ -15,6 +15,9 @@ struct Pcm {
     std::int64_t Frames() const { return channels > 0 ? std::int64_t(samples.size()) / channels : 0; }
 };
 
+// SDL's code for the format of Pcm's samples.
+std::uint16_t PcmFormat();
+
 // WAV (any format SDL reads) or Ogg Vorbis; false when the bytes are neither or are damaged.
 bool DecodeSound(const void* data, std::size_t size, Pcm& out);
 

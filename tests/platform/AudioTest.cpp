@@ -1,4 +1,5 @@
 #include "platform/Audio.h"
+#include "platform/SoundDecode.h"
 
 #include "tests/support/OggFixture.h"
 #include "tests/support/TestSupport.h"
@@ -118,6 +119,48 @@ TEST(AudioClosed, SoundsDecodeAndEveryCallIsHarmlessWithoutADevice) {
     EXPECT_FALSE(plat::Playing(channel));
     EXPECT_FALSE(plat::Paused(channel));
     EXPECT_FALSE(plat::Playing(plat::Channel{0, 0}));
+}
+
+TEST(SoundDecode, SamplesComeBackSignedSixteenBitInterleaved) {
+    std::string wav8 = MakeWav(8000, 2, 8, 3);
+    wav8.replace(wav8.size() - 6, 6, std::string("\x00\x80\xff\x80\x80\x40", 6));
+    plat::Pcm pcm;
+    ASSERT_TRUE(plat::DecodeSound(wav8.data(), wav8.size(), pcm));
+    EXPECT_EQ(pcm.rate, 8000);
+    EXPECT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.Frames(), 3);
+    const std::vector<int> want8{-32768, 0, 32512, 0, 0, -16384};
+    ASSERT_EQ(pcm.samples.size(), want8.size());
+    for (std::size_t i = 0; i < want8.size(); ++i)
+        EXPECT_NEAR(pcm.samples[i], want8[i], 2) << i;
+
+    std::string wav16 = MakeWav(44100, 1, 16, 2);
+    wav16.replace(wav16.size() - 4, 4, std::string("\x01\x80\xff\x7f", 4));
+    ASSERT_TRUE(plat::DecodeSound(wav16.data(), wav16.size(), pcm));
+    EXPECT_EQ(pcm.samples, (std::vector<std::int16_t>{-32767, 32767}));
+}
+
+TEST(SoundDecode, ConversionKeepsTheDurationInTheDeviceLayout) {
+    struct Case {
+        int channels, rate;
+        long frames;
+    };
+    const std::uint16_t s16 = plat::PcmFormat();
+    for (const Case c :
+         {Case{1, 22050, 11025}, Case{2, 48000, 48000}, Case{1, 11025, 70000}, Case{2, 44100, 10}}) {
+        SCOPED_TRACE(c.rate);
+        const std::vector<std::int16_t> in(std::size_t(c.frames * c.channels), 1000);
+        std::vector<std::uint8_t> out;
+        ASSERT_TRUE(
+            plat::ConvertSamples(s16, c.channels, c.rate, in.data(), in.size() * 2, s16, 2, 44100, out));
+        EXPECT_EQ(out.size() % 4, 0u);
+        EXPECT_NEAR(double(out.size() / 4), double(c.frames) * 44100 / c.rate, 2);
+    }
+    const std::vector<std::int16_t> some(8, 1000);
+    std::vector<std::uint8_t> out;
+    ASSERT_TRUE(plat::ConvertSamples(s16, 1, 22050, some.data(), 7, s16, 1, 22050, out));
+    EXPECT_EQ(out.size(), 6u); // whole frames only
+    EXPECT_FALSE(plat::ConvertSamples(s16, 0, 22050, some.data(), 8, s16, 2, 44100, out));
 }
 
 TEST_F(Audio, UnreadableBytesGiveNoSound) {
