@@ -40,7 +40,10 @@ struct Device {
 };
 
 // Never destroyed: sounds held by other globals may still be freed after this file's globals are gone.
-Device& device = *new Device;
+Device& Dev() {
+    static Device* const device = new Device;
+    return *device;
+}
 // One counter a channel, bumped on every start and every end, so an old handle never matches the sound
 // now on its channel. The end is reported on the audio thread: nothing else may happen there.
 std::atomic<std::uint32_t> generations[kMaxChannels];
@@ -58,14 +61,14 @@ bool OpenDevice() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    device.open = true;
-    device.rate = rate;
-    device.format = format;
-    device.channels = channels;
+    Dev().open = true;
+    Dev().rate = rate;
+    Dev().format = format;
+    Dev().channels = channels;
     Mix_ChannelFinished(OnChannelFinished);
-    device.count = Mix_AllocateChannels(kFirstChannels);
+    Dev().count = Mix_AllocateChannels(kFirstChannels);
     const char* const name = SDL_GetCurrentAudioDriver();
-    device.driver = name ? name : "";
+    Dev().driver = name ? name : "";
     return true;
 }
 
@@ -77,14 +80,14 @@ void PastTickZero() {
 }
 
 bool Live(Channel channel) {
-    return device.open && channel.slot >= 0 && channel.slot < device.count &&
+    return Dev().open && channel.slot >= 0 && channel.slot < Dev().count &&
            generations[channel.slot].load(std::memory_order_acquire) == channel.generation;
 }
 
 void FreeChunk(Sound& sound) {
     if (!sound.chunk) return;
-    if (device.open) {
-        for (int i = 0; i < device.count; ++i) {
+    if (Dev().open) {
+        for (int i = 0; i < Dev().count; ++i) {
             if (Mix_GetChunk(i) == sound.chunk && Mix_Playing(i)) Mix_HaltChannel(i);
         }
         Mix_FreeChunk(sound.chunk); // does not free the samples: they are ours
@@ -96,21 +99,21 @@ void FreeChunk(Sound& sound) {
 
 // The sound as the open device plays it, converted once per device format.
 Mix_Chunk* ChunkFor(Sound& sound) {
-    if (sound.chunk && sound.chunkRate == device.rate && sound.chunkFormat == device.format &&
-        sound.chunkChannels == device.channels)
+    if (sound.chunk && sound.chunkRate == Dev().rate && sound.chunkFormat == Dev().format &&
+        sound.chunkChannels == Dev().channels)
         return sound.chunk;
     FreeChunk(sound);
     const Pcm& pcm = sound.pcm;
     Uint8* bytes = nullptr;
     std::size_t length = 0;
-    if (pcm.rate == device.rate && pcm.channels == device.channels && device.format == AUDIO_S16SYS) {
+    if (pcm.rate == Dev().rate && pcm.channels == Dev().channels && Dev().format == AUDIO_S16SYS) {
         sound.converted.clear();
         bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.samples.data()));
         length = pcm.samples.size() * sizeof(std::int16_t);
     } else {
         if (!ConvertSamples(AUDIO_S16SYS, pcm.channels, pcm.rate, pcm.samples.data(),
-                            pcm.samples.size() * sizeof(std::int16_t), device.format, device.channels,
-                            device.rate, sound.converted))
+                            pcm.samples.size() * sizeof(std::int16_t), Dev().format, Dev().channels,
+                            Dev().rate, sound.converted))
             return nullptr;
         bytes = sound.converted.data();
         length = sound.converted.size();
@@ -123,22 +126,22 @@ Mix_Chunk* ChunkFor(Sound& sound) {
     chunk->alen = Uint32(length);
     chunk->volume = MIX_MAX_VOLUME;
     sound.chunk = chunk;
-    sound.chunkRate = device.rate;
-    sound.chunkFormat = device.format;
-    sound.chunkChannels = device.channels;
+    sound.chunkRate = Dev().rate;
+    sound.chunkFormat = Dev().format;
+    sound.chunkChannels = Dev().channels;
     return chunk;
 }
 
 // A channel with nothing on it (a paused one is taken); the pool doubles when every one is.
 int FreeChannel() {
-    for (int i = 0; i < device.count; ++i) {
+    for (int i = 0; i < Dev().count; ++i) {
         if (!Mix_Playing(i)) return i;
     }
-    const int grown = std::min(device.count * 2, kMaxChannels);
-    if (grown <= device.count) return -1;
-    const int first = device.count;
-    device.count = Mix_AllocateChannels(grown);
-    return first < device.count ? first : -1;
+    const int grown = std::min(Dev().count * 2, kMaxChannels);
+    if (grown <= Dev().count) return -1;
+    const int first = Dev().count;
+    Dev().count = Mix_AllocateChannels(grown);
+    return first < Dev().count ? first : -1;
 }
 
 } // namespace
@@ -161,18 +164,18 @@ bool StartAudio(std::string_view driver) {
 }
 
 void StopAudio() {
-    if (!device.open) return;
+    if (!Dev().open) return;
     Mix_CloseAudio(); // halts every channel, which bumps their generations
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device = Device{};
+    Dev() = Device{};
 }
 
 bool AudioAvailable() {
-    return device.open;
+    return Dev().open;
 }
 
 std::string AudioDriver() {
-    return device.driver;
+    return Dev().driver;
 }
 
 SoundRef LoadSoundFromMemory(const void* data, std::size_t size) {
@@ -193,7 +196,7 @@ int SoundLengthMs(const Sound& sound) {
 }
 
 Channel StartPaused(const SoundRef& sound, bool loop) {
-    if (!sound || !device.open) return {};
+    if (!sound || !Dev().open) return {};
     Mix_Chunk* const chunk = ChunkFor(*sound);
     if (!chunk) return {};
     const int slot = FreeChannel();
