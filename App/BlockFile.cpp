@@ -1,5 +1,6 @@
 #include "App/BlockFile.h"
 
+#include "App/BlockNames.h"
 #include "App/Convert.h"
 #include "platform/Files.h"
 #include "platform/Utf8.h"
@@ -12,7 +13,8 @@ TBlockFile::~TBlockFile() {
         pending.pop_back();
         // Only a node nobody else holds goes now; its children are taken over first.
         if (node && node.use_count() == 1) {
-            for (BlockPtr& child : node->SubFiles) pending.push_back(std::move(child));
+            for (BlockPtr& child : node->SubFiles)
+                pending.push_back(std::move(child));
             node->SubFiles.clear();
         }
     }
@@ -22,12 +24,15 @@ bool SameBlockName(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        if (plat::UpperLatin1(plat::DecodeUtf8(a, i)) != plat::UpperLatin1(plat::DecodeUtf8(b, j))) return false;
+        if (plat::UpperLatin1(plat::DecodeUtf8(a, i)) != plat::UpperLatin1(plat::DecodeUtf8(b, j)))
+            return false;
     }
     return i == a.size() && j == b.size();
 }
 
-bool TBlockFile::isIndex(int i) const { return i >= 0 && i < GetSize(); }
+bool TBlockFile::isIndex(int i) const {
+    return i >= 0 && i < GetSize();
+}
 
 BlockPtr TBlockFile::isBlock(std::string_view childName) const {
     for (const BlockPtr& child : SubFiles) {
@@ -41,23 +46,32 @@ BlockPtr TBlockFile::GetBlock(std::string_view childName) const {
     return found ? found : std::make_shared<TBlockFile>();
 }
 
-BlockPtr TBlockFile::GetBlockNO_NEW(std::string_view childName) const { return isBlock(childName); }
+BlockPtr TBlockFile::GetBlockNO_NEW(std::string_view childName) const {
+    return isBlock(childName);
+}
 
-std::string TBlockFile::GetString(int i) const { return isIndex(i) ? Value[i] : std::string(); }
+std::string TBlockFile::GetString(int i) const {
+    return isIndex(i) ? Value[i] : std::string();
+}
 
-float TBlockFile::GetFloat(int i) const { return isIndex(i) ? StrToFloat(Value[i]) : 0.0f; }
+float TBlockFile::GetFloat(int i) const {
+    return isIndex(i) ? StrToFloat(Value[i]) : 0.0f;
+}
 
-int TBlockFile::GetInt(int i) const { return isIndex(i) ? StrToInt(Value[i]) : 0; }
+int TBlockFile::GetInt(int i) const {
+    return isIndex(i) ? StrToInt(Value[i]) : 0;
+}
 
 int TBlockFile::GetBool(int i) const {
     if (!isIndex(i)) return 0;
-    const std::string upper = UpperCase(Trim(Value[i]));
-    if (upper == "TRUE") return 1;
-    if (upper == "FALSE") return 0;
+    if (IsFlagWord(Value[i], "TRUE")) return 1;
+    if (IsFlagWord(Value[i], "FALSE")) return 0;
     return StrToInt(Value[i]);
 }
 
-void TBlockFile::AddBlock(const BlockPtr& child) { SubFiles.push_back(child); }
+void TBlockFile::AddBlock(const BlockPtr& child) {
+    SubFiles.push_back(child);
+}
 
 void TBlockFile::AddEntry(std::string_view value, int index, int kind) {
     if (index < 0) return;
@@ -72,7 +86,9 @@ void TBlockFile::Resize(int length) {
     typ.resize(n, ValueString);
 }
 
-int TBlockFile::GetSize() const { return static_cast<int>(Value.size()); }
+int TBlockFile::GetSize() const {
+    return static_cast<int>(Value.size());
+}
 
 namespace {
 
@@ -118,7 +134,9 @@ std::string TBlockFile::ToString2(const std::string& prefix) const {
     return out;
 }
 
-BlockPtr LoadBlockFile(std::string_view path) { return ParseBlockText(plat::ReadText(path), path); }
+BlockPtr LoadBlockFile(std::string_view path) {
+    return ParseBlockText(plat::ReadText(path), path);
+}
 
 void SaveBlockFile(const BlockPtr& root) {
     if (!root) return;
@@ -189,15 +207,18 @@ BlockPtr SetBlockString(const BlockPtr& parent, std::string_view entryName, std:
     return SetValue(parent, entryName, value, index, forceNew, ValueString);
 }
 
-BlockPtr SetBlockFloat(const BlockPtr& parent, std::string_view entryName, float value, int index, bool forceNew) {
+BlockPtr SetBlockFloat(const BlockPtr& parent, std::string_view entryName, float value, int index,
+                       bool forceNew) {
     return SetValue(parent, entryName, FloatToStr(value), index, forceNew, ValueFloat);
 }
 
-BlockPtr SetBlockInt(const BlockPtr& parent, std::string_view entryName, int value, int index, bool forceNew) {
+BlockPtr SetBlockInt(const BlockPtr& parent, std::string_view entryName, int value, int index,
+                     bool forceNew) {
     return SetValue(parent, entryName, IntToStr(value), index, forceNew, ValueInt);
 }
 
-BlockPtr SetBlockBool(const BlockPtr& parent, std::string_view entryName, bool value, int index, bool forceNew) {
+BlockPtr SetBlockBool(const BlockPtr& parent, std::string_view entryName, bool value, int index,
+                      bool forceNew) {
     return SetValue(parent, entryName, value ? "true" : "false", index, forceNew, ValueFlag);
 }
 
@@ -240,7 +261,9 @@ int GetPathBool(const BlockPtr& node, std::string_view path, int index) {
     return GetBlockPath(node, path)->GetBool(index);
 }
 
-int HasBlockPath(const BlockPtr& node, std::string_view path) { return FindBlockPath(node, path) ? 1 : 0; }
+int HasBlockPath(const BlockPtr& node, std::string_view path) {
+    return FindBlockPath(node, path) ? 1 : 0;
+}
 
 int HasBlock(const BlockPtr& node, std::string_view childName) {
     return node && node->isBlock(childName) ? 1 : 0;
@@ -250,7 +273,8 @@ BlockList GetSubBlocks(const BlockPtr& node, std::string_view blockName) {
     BlockList out;
     if (!node) return out;
     for (const BlockPtr& child : node->SubFiles) {
-        if (child && child->MyType == BlockNode && SameBlockName(child->name, blockName)) out.push_back(child);
+        if (child && child->MyType == BlockNode && SameBlockName(child->name, blockName))
+            out.push_back(child);
     }
     return out;
 }
@@ -268,7 +292,8 @@ BlockList GetEntries(const BlockPtr& node, std::string_view entryName) {
     BlockList out;
     if (!node) return out;
     for (const BlockPtr& child : node->SubFiles) {
-        if (child && child->MyType == EntryNode && (entryName.empty() || SameBlockName(child->name, entryName)))
+        if (child && child->MyType == EntryNode &&
+            (entryName.empty() || SameBlockName(child->name, entryName)))
             out.push_back(child);
     }
     return out;

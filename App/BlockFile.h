@@ -74,20 +74,67 @@ struct TToken {
     int GetEntryType() const;
 };
 
-// Consumed from the front by the parser; an index keeps that linear.
-struct TTokenList {
-    std::vector<TToken> items;
-    std::size_t next = 0;
+// The value kind of a value's text: 0 string, 1 integer, 2 float, 3 flag.
+int EntryTypeOfText(std::string_view text);
 
-    bool Empty() const { return next >= items.size(); }
-    const TToken& Front() const { return items[next]; }
-    void Pop() { ++next; }
+// A token whose text is a slice of the text being read.
+struct TTokenView {
+    int Char = 0;
+    int Line = 0;
+    std::string_view T;
+    int MyType = TokWord;
+};
+
+// Tokens are made as the parser takes them: a token's kind is final once the token after it
+// exists (a "{" or "=" marks the one before), so one token of look-ahead is enough and a large
+// file never holds its whole token list. The text must outlive the list.
+class TTokenList {
+public:
+    explicit TTokenList(std::string_view text) : text_(text) {}
+
+    bool Empty() {
+        Fill();
+        return count_ == 0;
+    }
+    const TTokenView& Front() {
+        Fill();
+        return ring_[head_];
+    }
+    TTokenView Take() {
+        Fill();
+        const TTokenView token = ring_[head_];
+        head_ = (head_ + 1) % kRing;
+        --count_;
+        return token;
+    }
+
+private:
+    static constexpr std::size_t kRing = 4;
+    static constexpr std::size_t kNoWord = static_cast<std::size_t>(-1);
+
+    void Fill();
+    bool IsSpecial(char c) const;
+    void EndWord();
+    void Add(std::string_view text, int column);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    TTokenView ring_[kRing];
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+    // Tokenizer state, fresh for every text.
+    int line_ = 1;
+    int column_ = 0;
+    bool inQuote_ = false;
+    std::size_t wordBegin_ = kNoWord;
+    std::size_t wordEnd_ = 0;
+    int wordChar_ = 0;
 };
 
 class TokenCreator {
 public:
-    // Every call starts from a fresh state: line 1, column 1, outside quotes.
-    TTokenList CreateTokens(std::string_view text) const;
+    // The whole token list of a text; every call starts from line 1, column 1, outside quotes.
+    std::vector<TToken> CreateTokens(std::string_view text) const;
 };
 
 class TBlockParser {
@@ -99,7 +146,13 @@ public:
     void Parse(std::string_view blockName, TTokenList& tokens);
 
 private:
-    void AddEntry(TBlockFile& block, std::string_view entryName, TTokenList& tokens) const;
+    void AddEntry(TBlockFile& block, std::string_view entryName, TTokenList& tokens);
+    void ReadValues(TTokenList& tokens);
+    void StoreValue(std::string_view value, int index);
+
+    // Values of the entry being read, slices of the text.
+    std::vector<std::string_view> values_;
+    std::vector<int> kinds_;
 };
 
 // The tree of a text already decoded; the root is a block named by the upper-cased name.
@@ -115,9 +168,11 @@ BlockPtr NewBlockEntry(const BlockPtr& parent, std::string_view entryName);
 
 BlockPtr SetBlockString(const BlockPtr& parent, std::string_view entryName, std::string_view value, int index,
                         bool forceNew);
-BlockPtr SetBlockFloat(const BlockPtr& parent, std::string_view entryName, float value, int index, bool forceNew);
+BlockPtr SetBlockFloat(const BlockPtr& parent, std::string_view entryName, float value, int index,
+                       bool forceNew);
 BlockPtr SetBlockInt(const BlockPtr& parent, std::string_view entryName, int value, int index, bool forceNew);
-BlockPtr SetBlockBool(const BlockPtr& parent, std::string_view entryName, bool value, int index, bool forceNew);
+BlockPtr SetBlockBool(const BlockPtr& parent, std::string_view entryName, bool value, int index,
+                      bool forceNew);
 
 // Never none: a missing component yields a detached empty node.
 BlockPtr GetBlockPath(const BlockPtr& node, std::string_view path);

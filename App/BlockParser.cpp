@@ -1,131 +1,146 @@
 #include "App/BlockFile.h"
 
+#include "App/BlockNames.h"
 #include "App/Convert.h"
 
 #include <cstdio>
 
 namespace {
 
-int KindOfText(std::string_view text) {
-    if (text.size() != 1) return TokWord;
-    switch (text[0]) {
-    case '{':
-        return TokOpen;
-    case '}':
-        return TokClose;
-    case ';':
-    case '\n':
-        return TokEnd;
-    case '=':
-        return TokEquals;
-    case '"':
-        return TokQuote;
-    case ',':
-        return TokComma;
-    default:
-        return TokWord;
+// Per byte: the token kind of the character standing alone, and whether it ends a word.
+constexpr unsigned char kEndsWordOutsideQuotes = 1;
+constexpr unsigned char kEndsWordAlways = 2;
+
+struct CharTable {
+    unsigned char kind[256] = {};
+    unsigned char ends[256] = {};
+
+    constexpr CharTable() {
+        kind[static_cast<unsigned char>('{')] = TokOpen;
+        kind[static_cast<unsigned char>('}')] = TokClose;
+        kind[static_cast<unsigned char>(';')] = TokEnd;
+        kind[static_cast<unsigned char>('\n')] = TokEnd;
+        kind[static_cast<unsigned char>('=')] = TokEquals;
+        kind[static_cast<unsigned char>('"')] = TokQuote;
+        kind[static_cast<unsigned char>(',')] = TokComma;
+        for (const char c : {' ', '\t', ',', '=', '{', '}', ';', '\\'})
+            ends[static_cast<unsigned char>(c)] = kEndsWordOutsideQuotes;
+        ends[static_cast<unsigned char>('"')] = kEndsWordAlways;
+        ends[static_cast<unsigned char>('\n')] = kEndsWordAlways;
     }
-}
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The tokenizer's running state; one per text.
-class TokenState {
-public:
-    explicit TokenState(TTokenList& out) : out_(out) {}
-
-    void Run(std::string_view text) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            // Columns count characters, not bytes.
-            if (!IsUtf8Continuation(c)) ++column_;
-            if (c == '"') {
-                EndWord(text);
-                Add(std::string(1, c), column_);
-                inQuote_ = !inQuote_;
-            } else if (c == '\n') {
-                EndWord(text);
-                Add(std::string(1, c), column_);
-                ++line_;
-                column_ = 0;
-            } else if (!inQuote_ && IsSeparator(c)) {
-                EndWord(text);
-                Add(std::string(1, c), column_);
-            } else {
-                if (wordBegin_ == kNoWord) {
-                    wordBegin_ = i;
-                    wordChar_ = column_;
-                }
-                wordEnd_ = i + 1;
-            }
-        }
-        EndWord(text);
-    }
-
-private:
-    static constexpr std::size_t kNoWord = static_cast<std::size_t>(-1);
-
-    static bool IsSeparator(char c) {
-        switch (c) {
-        case ' ':
-        case '\t':
-        case ',':
-        case '=':
-        case '{':
-        case '}':
-        case ';':
-        case '\\':
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    // A word is one run of text between separators, so it is a slice of the text.
-    void EndWord(std::string_view text) {
-        if (wordBegin_ == kNoWord) return;
-        Add(std::string(text.substr(wordBegin_, wordEnd_ - wordBegin_)), wordChar_);
-        wordBegin_ = kNoWord;
-    }
-
-    void Add(std::string text, int column) {
-        if (text != "\n" && TrimView(text).empty()) return;
-        TToken token;
-        token.Char = column;
-        token.Line = line_;
-        token.MyType = KindOfText(text);
-        token.T = std::move(text);
-        // Only the token just before is marked, which may be a newline token.
-        if (!out_.items.empty()) {
-            if (token.MyType == TokOpen) out_.items.back().MyType = TokBlockName;
-            if (token.MyType == TokEquals) out_.items.back().MyType = TokEntryName;
-        }
-        out_.items.push_back(std::move(token));
-    }
-
-    TTokenList& out_;
-    int line_ = 1;
-    int column_ = 0;
-    bool inQuote_ = false;
-    std::size_t wordBegin_ = kNoWord;
-    std::size_t wordEnd_ = 0;
-    int wordChar_ = 0;
 };
 
-void ReportError(const TToken& token, const char* message) {
+constexpr CharTable kChars;
+
+// Typing looks at the text alone.
+int KindOfText(std::string_view text) {
+    return text.size() == 1 ? static_cast<int>(kChars.kind[static_cast<unsigned char>(text[0])]) : 0;
+}
+
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A block that gets children mostly gets several: room for a few at once saves regrowing.
+void AppendChild(TBlockFile& block, BlockPtr child) {
+    if (block.SubFiles.capacity() == 0) block.SubFiles.reserve(8);
+    block.SubFiles.push_back(std::move(child));
+}
+
+void ReportError(const TTokenView& token, const char* message) {
     std::printf("ERROR (Line %d Char %d): %s!\n", token.Line, token.Char, message);
 }
 
 } // namespace
+
+bool TTokenList::IsSpecial(char c) const {
+    return (kChars.ends[static_cast<unsigned char>(c)] & (inQuote_ ? kEndsWordAlways : 0xFF)) != 0;
+}
+
+// Keeps at least two tokens ahead while text remains, so the front one's kind is final.
+void TTokenList::Fill() {
+    while (count_ < 2 && pos_ <= text_.size()) {
+        if (pos_ == text_.size()) {
+            EndWord();
+            ++pos_;
+            continue;
+        }
+        const char c = text_[pos_];
+        if (!IsSpecial(c)) {
+            // A run of word characters in one go.
+            if (wordBegin_ == kNoWord) {
+                wordBegin_ = pos_;
+                wordChar_ = column_ + 1;
+            }
+            // Locals, since the text's characters could otherwise alias the members.
+            const char* const chars = text_.data();
+            const std::size_t size = text_.size();
+            const unsigned char mask = inQuote_ ? kEndsWordAlways : 0xFF;
+            std::size_t pos = pos_;
+            int column = column_;
+            do {
+                // Columns count characters, not bytes.
+                column += IsUtf8Continuation(chars[pos]) ? 0 : 1;
+                ++pos;
+            } while (pos < size && (kChars.ends[static_cast<unsigned char>(chars[pos])] & mask) == 0);
+            pos_ = pos;
+            column_ = column;
+            wordEnd_ = pos_;
+            continue;
+        }
+        ++column_;
+        EndWord();
+        Add(text_.substr(pos_, 1), column_);
+        if (c == '"') {
+            inQuote_ = !inQuote_;
+        } else if (c == '\n') {
+            ++line_;
+            column_ = 0;
+        }
+        ++pos_;
+    }
+}
+
+// A word is one run of text between separators, so it is a slice of the text.
+void TTokenList::EndWord() {
+    if (wordBegin_ == kNoWord) return;
+    Add(text_.substr(wordBegin_, wordEnd_ - wordBegin_), wordChar_);
+    wordBegin_ = kNoWord;
+}
+
+void TTokenList::Add(std::string_view text, int column) {
+    // Only blanks: no token. A word of text holds a visible character at one end or none.
+    const bool visible =
+        static_cast<unsigned char>(text.front()) > 32 || static_cast<unsigned char>(text.back()) > 32;
+    if (!visible && text != "\n" && TrimView(text).empty()) return;
+    const int kind = KindOfText(text);
+    // Only the token just before is marked, which may be a newline token. It is still in the
+    // ring: the front token is handed out only once a later one exists.
+    if (count_ > 0 && (kind == TokOpen || kind == TokEquals)) {
+        ring_[(head_ + count_ - 1) % kRing].MyType = kind == TokOpen ? TokBlockName : TokEntryName;
+    }
+    TTokenView& slot = ring_[(head_ + count_) % kRing];
+    slot.Char = column;
+    slot.Line = line_;
+    slot.T = text;
+    slot.MyType = kind;
+    ++count_;
+}
 
 std::string TToken::ToString() const {
     return "<LINE " + IntToStr(Line) + " CHAR " + IntToStr(Char) + " TYPE = " + IntToStr(MyType) + " > " + T;
 }
 
 int TToken::GetEntryType() const {
-    if (TrimView(T).empty()) return ValueString;
-    const std::string upper = UpperCase(Trim(T));
-    if (upper == "TRUE" || upper == "FALSE") return ValueFlag;
+    return EntryTypeOfText(T);
+}
+
+int EntryTypeOfText(std::string_view T) {
+    const std::string_view trimmed = TrimView(T);
+    if (trimmed.empty()) return ValueString;
+    if ((trimmed.size() == 4 && IsFlagWord(trimmed, "TRUE")) ||
+        (trimmed.size() == 5 && IsFlagWord(trimmed, "FALSE")))
+        return ValueFlag;
     bool point = false;
     for (std::size_t i = 0; i < T.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(T[i]);
@@ -140,11 +155,13 @@ int TToken::GetEntryType() const {
     return point ? ValueFloat : ValueInt;
 }
 
-TTokenList TokenCreator::CreateTokens(std::string_view text) const {
-    TTokenList tokens;
-    tokens.items.reserve(text.size() / 3 + 1);
-    TokenState state(tokens);
-    state.Run(text);
+std::vector<TToken> TokenCreator::CreateTokens(std::string_view text) const {
+    TTokenList stream(text);
+    std::vector<TToken> tokens;
+    while (!stream.Empty()) {
+        const TTokenView token = stream.Take();
+        tokens.push_back(TToken{token.Char, token.Line, std::string(token.T), token.MyType});
+    }
     return tokens;
 }
 
@@ -153,19 +170,19 @@ TBlockParser::TBlockParser() : BlockFile(std::make_shared<TBlockFile>()) {}
 // Nested blocks are kept on an explicit stack rather than in recursive calls, so the depth of
 // a file is limited by memory only.
 void TBlockParser::Parse(std::string_view blockName, TTokenList& tokens) {
-    BlockFile->name = UpperCase(blockName);
+    BlockFile->name = UpperBlockName(blockName);
     std::vector<TBlockFile*> open{BlockFile.get()};
     while (!tokens.Empty()) {
-        const TToken& token = tokens.Front();
-        tokens.Pop();
+        const TTokenView token = tokens.Take();
         switch (token.MyType) {
         case TokBlockName: {
-            const BlockPtr child = std::make_shared<TBlockFile>();
-            child->name = UpperCase(token.T);
-            open.back()->AddBlock(child);
-            open.push_back(child.get());
+            BlockPtr child = std::make_shared<TBlockFile>();
+            child->name = UpperBlockName(token.T);
+            TBlockFile* const inner = child.get();
+            AppendChild(*open.back(), std::move(child));
+            open.push_back(inner);
             // The block's own "{".
-            if (!tokens.Empty()) tokens.Pop();
+            if (!tokens.Empty()) tokens.Take();
             break;
         }
         case TokEntryName:
@@ -182,21 +199,42 @@ void TBlockParser::Parse(std::string_view blockName, TTokenList& tokens) {
     }
 }
 
-void TBlockParser::AddEntry(TBlockFile& block, std::string_view entryName, TTokenList& tokens) const {
-    const BlockPtr entry = std::make_shared<TBlockFile>();
-    entry->name = LowerCase(entryName);
-    entry->MyType = EntryNode;
-    block.AddBlock(entry);
+void TBlockParser::AddEntry(TBlockFile& block, std::string_view entryName, TTokenList& tokens) {
+    BlockPtr node = std::make_shared<TBlockFile>();
+    TBlockFile& entry = *node;
+    entry.name = LowerBlockName(entryName);
+    entry.MyType = EntryNode;
+    AppendChild(block, std::move(node));
+    // Values are gathered first so the arrays are sized once; nothing sees the entry meanwhile.
+    values_.clear();
+    kinds_.clear();
+    ReadValues(tokens);
+    entry.Value.reserve(values_.size());
+    for (const std::string_view value : values_)
+        entry.Value.emplace_back(value);
+    entry.typ = kinds_;
+}
 
+void TBlockParser::StoreValue(std::string_view value, int index) {
+    const std::size_t at = static_cast<std::size_t>(index);
+    if (at >= values_.size()) {
+        // Skipped indexes hold "" of the string kind.
+        values_.resize(at + 1);
+        kinds_.resize(at + 1, ValueString);
+    }
+    values_[at] = value;
+    kinds_[at] = EntryTypeOfText(value);
+}
+
+void TBlockParser::ReadValues(TTokenList& tokens) {
     int index = 0;
     bool seenEquals = false;
     bool afterValue = false;
     bool inQuotes = false;
     while (!tokens.Empty()) {
-        const TToken& token = tokens.Front();
         // The "}" belongs to the block.
-        if (token.MyType == TokClose) return;
-        tokens.Pop();
+        if (tokens.Front().MyType == TokClose) return;
+        const TTokenView token = tokens.Take();
         const int kind = token.MyType;
         if (kind == TokEnd) return;
         if (kind == TokQuote) {
@@ -231,13 +269,13 @@ void TBlockParser::AddEntry(TBlockFile& block, std::string_view entryName, TToke
             continue;
         }
         if (afterValue) return;
-        entry->AddEntry(token.T, index, token.GetEntryType());
+        StoreValue(token.T, index);
         afterValue = true;
     }
 }
 
 BlockPtr ParseBlockText(std::string_view text, std::string_view rootName) {
-    TTokenList tokens = TokenCreator().CreateTokens(text);
+    TTokenList tokens(text);
     TBlockParser parser;
     parser.Parse(rootName, tokens);
     return parser.BlockFile;

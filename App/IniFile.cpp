@@ -4,17 +4,26 @@
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 
-std::string TIniParam::ToString() const { return id + " = " + data; }
+std::string TIniParam::ToString() const {
+    return id + " = " + data;
+}
 
-int TIniParam::GetBool() const { return UpperCase(data) == "TRUE" ? 1 : 0; }
+int TIniParam::GetBool() const {
+    return UpperCase(data) == "TRUE" ? 1 : 0;
+}
 
-float TIniParam::GetFloat() const { return StrToFloat(data); }
+float TIniParam::GetFloat() const {
+    return StrToFloat(data);
+}
 
-int TIniParam::GetInt() const { return StrToInt(data); }
+int TIniParam::GetInt() const {
+    return StrToInt(data);
+}
 
 std::string TIniBlock::ToString() const {
     std::string out = "[" + name + "]\n";
-    for (const TIniParam& param : params) out += param.ToString() + "\n";
+    for (const TIniParam& param : params)
+        out += param.ToString() + "\n";
     return out;
 }
 
@@ -26,13 +35,21 @@ std::string TIniBlock::GetParam(std::string_view key) const {
     return {};
 }
 
-int TIniBlock::GetParamInt(std::string_view key) const { return StrToInt(GetParam(key)); }
+int TIniBlock::GetParamInt(std::string_view key) const {
+    return StrToInt(GetParam(key));
+}
 
-float TIniBlock::GetParamFloat(std::string_view key) const { return StrToFloat(GetParam(key)); }
+float TIniBlock::GetParamFloat(std::string_view key) const {
+    return StrToFloat(GetParam(key));
+}
 
-void TIniBlock::SetParamInt(std::string_view key, int value) { SetParam(key, IntToStr(value)); }
+void TIniBlock::SetParamInt(std::string_view key, int value) {
+    SetParam(key, IntToStr(value));
+}
 
-void TIniBlock::SetParamFloat(std::string_view key, float value) { SetParam(key, FloatToStr(value)); }
+void TIniBlock::SetParamFloat(std::string_view key, float value) {
+    SetParam(key, FloatToStr(value));
+}
 
 void TIniBlock::SetParam(std::string_view key, std::string_view value) {
     const std::string wanted = UpperCase(key);
@@ -45,7 +62,9 @@ void TIniBlock::SetParam(std::string_view key, std::string_view value) {
     params.push_back({std::string(key), std::string(value)});
 }
 
-TIniBlock NewIniBlock(std::string_view name) { return TIniBlock{std::string(name), {}}; }
+TIniBlock NewIniBlock(std::string_view name) {
+    return TIniBlock{std::string(name), {}};
+}
 
 TIniParam NewIniParam(std::string_view key, std::string_view value) {
     return TIniParam{UpperCase(key), UpperCase(value)};
@@ -71,7 +90,9 @@ std::vector<std::string> SplitIniWords(std::string_view text) {
 
 namespace {
 
-bool IsHeader(const std::string& word) { return !word.empty() && word[0] == '['; }
+bool IsHeader(const std::string& word) {
+    return !word.empty() && word[0] == '[';
+}
 
 // The header word without its first and its last character.
 std::string HeaderName(std::string_view header) {
@@ -79,7 +100,8 @@ std::string HeaderName(std::string_view header) {
     std::size_t pos = 0;
     plat::DecodeUtf8(header, pos);
     std::size_t last = header.size() - 1;
-    while (last > pos && (static_cast<unsigned char>(header[last]) & 0xC0) == 0x80) --last;
+    while (last > pos && (static_cast<unsigned char>(header[last]) & 0xC0) == 0x80)
+        --last;
     return std::string(header.substr(pos, last - pos));
 }
 
@@ -111,10 +133,13 @@ TIniFile ParseIniText(std::string_view text) {
     return blocks;
 }
 
-TIniFile LoadIni(std::string_view path) { return ParseIniText(plat::ReadText(path)); }
+TIniFile LoadIni(std::string_view path) {
+    return ParseIniText(plat::ReadText(path));
+}
 
 void SaveIni(const TIniFile& blocks, std::string_view path) {
     std::string text;
-    for (const TIniBlock& block : blocks) text += block.ToString() + "\n";
+    for (const TIniBlock& block : blocks)
+        text += block.ToString() + "\n";
     plat::WriteText(path, text);
 }

@@ -11,9 +11,12 @@ namespace {
 std::string Visible(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
@@ -93,7 +96,8 @@ TEST(BlockParse, Table) {
         {"leading comma", "a = , 5", "a=", "ERROR (Line 1 Char 5): Coma (',') before data entry!!\n"},
         {"error position on a later line", "x = 1\n  b = 2, , 3", "x=1:1 b=1:2",
          "ERROR (Line 2 Char 10): Coma (',') before data entry!!\n"},
-        {"columns count characters", "\xC3\xA9 = = 1", "\xC3\xA9=", "ERROR (Line 1 Char 3): No '=' character!\n"},
+        {"columns count characters", "\xC3\xA9 = = 1",
+         "\xC3\xA9=", "ERROR (Line 1 Char 3): No '=' character!\n"},
         {"entry keeps values before an error", "a = 1, 2 = 3\nb = 4", "a=1:1|1:2 b=1:4",
          "ERROR (Line 1 Char 10): Character '=' found again in the same entry!\n"},
     };
@@ -107,7 +111,8 @@ TEST(BlockParse, Table) {
 
 TEST(BlockParse, DeepNestingNeedsNoStack) {
     std::string text;
-    for (int i = 0; i < 200000; ++i) text += "a{";
+    for (int i = 0; i < 200000; ++i)
+        text += "a{";
     text += "x = 1";
     const BlockPtr root = ParseBlockText(text, "deep");
     const TBlockFile* node = root.get();
@@ -121,14 +126,15 @@ TEST(BlockParse, DeepNestingNeedsNoStack) {
 }
 
 TEST(BlockTokens, KindsPositionsAndText) {
-    const TTokenList tokens = TokenCreator().CreateTokens("Gfx {\n  img = \"a b\", 2\n}");
+    const std::vector<TToken> tokens = TokenCreator().CreateTokens("Gfx {\n  img = \"a b\", 2\n}");
     std::vector<std::string> seen;
-    for (const TToken& token : tokens.items) seen.push_back(Visible(token.ToString()));
+    for (const TToken& token : tokens)
+        seen.push_back(Visible(token.ToString()));
     const std::vector<std::string> expected = {
-        "<LINE 1 CHAR 1 TYPE = 2 > Gfx", "<LINE 1 CHAR 5 TYPE = 3 > {",    "<LINE 1 CHAR 6 TYPE = 5 > \\n",
-        "<LINE 2 CHAR 3 TYPE = 1 > img", "<LINE 2 CHAR 7 TYPE = 6 > =",    "<LINE 2 CHAR 9 TYPE = 7 > \"",
-        "<LINE 2 CHAR 10 TYPE = 0 > a b", "<LINE 2 CHAR 13 TYPE = 7 > \"", "<LINE 2 CHAR 14 TYPE = 8 > ,",
-        "<LINE 2 CHAR 16 TYPE = 0 > 2",  "<LINE 2 CHAR 17 TYPE = 5 > \\n", "<LINE 3 CHAR 1 TYPE = 4 > }",
+        "<LINE 1 CHAR 1 TYPE = 2 > Gfx",  "<LINE 1 CHAR 5 TYPE = 3 > {",    "<LINE 1 CHAR 6 TYPE = 5 > \\n",
+        "<LINE 2 CHAR 3 TYPE = 1 > img",  "<LINE 2 CHAR 7 TYPE = 6 > =",    "<LINE 2 CHAR 9 TYPE = 7 > \"",
+        "<LINE 2 CHAR 10 TYPE = 0 > a b", "<LINE 2 CHAR 13 TYPE = 7 > \"",  "<LINE 2 CHAR 14 TYPE = 8 > ,",
+        "<LINE 2 CHAR 16 TYPE = 0 > 2",   "<LINE 2 CHAR 17 TYPE = 5 > \\n", "<LINE 3 CHAR 1 TYPE = 4 > }",
     };
     EXPECT_EQ(seen, expected);
 }
@@ -214,7 +220,8 @@ TEST_F(BlockLookup, FlagsReadOtherTextAsIntegers) {
 TEST_F(BlockLookup, ListsByKindAndName) {
     const auto names = [](const BlockList& list) {
         std::string out;
-        for (const BlockPtr& node : list) out += node->name + (node->MyType == BlockNode ? "{} " : "= ");
+        for (const BlockPtr& node : list)
+            out += node->name + (node->MyType == BlockNode ? "{} " : "= ");
         return out;
     };
     EXPECT_EQ(names(GetSubBlocks(root, "item")), "ITEM{} ITEM{} ");
@@ -309,8 +316,9 @@ TEST_F(BlockWrite, RoundTripKeepsTreeAndBytes) {
                                                         "}\n"
                                                         "Last = \"x\", \"\", 3\n");
     const BlockPtr first = LoadBlockFile(source);
-    EXPECT_EQ(DumpChildren(first), "PLAYER{name=0:Ann level=1:007 speed=2:0.7|1:42|3:True nothing= SUB{deep=2:1.5}} "
-                                   "last=0:x|0:|1:3");
+    EXPECT_EQ(DumpChildren(first),
+              "PLAYER{name=0:Ann level=1:007 speed=2:0.7|1:42|3:True nothing= SUB{deep=2:1.5}} "
+              "last=0:x|0:|1:3");
     const std::string written = "PLAYER{\n"
                                 "\tname = \"Ann\"\n"
                                 "\tlevel = 7\n"
@@ -339,7 +347,8 @@ TEST_F(BlockWrite, ReplacesTheFileWholeAndLeavesNothingBeside) {
     std::vector<std::string> names;
     if (DIR* const d = ::opendir(dir.path().c_str())) {
         while (const dirent* const e = ::readdir(d)) {
-            if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") names.push_back(e->d_name);
+            if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..")
+                names.push_back(e->d_name);
         }
         ::closedir(d);
     }
@@ -348,14 +357,21 @@ TEST_F(BlockWrite, ReplacesTheFileWholeAndLeavesNothingBeside) {
 
 TEST_F(BlockWrite, WideCharactersGoOutAsUtf16) {
     const BlockPtr root = NewBlock(dir / "wide.txt", nullptr);
-    const BlockPtr block = NewBlock("\xD0\x94" "ata", root);
+    const BlockPtr block = NewBlock("\xD0\x94"
+                                    "ata",
+                                    root);
     SetBlockString(block, "name", "\xD0\xB4\xC3\xA9x", 0, false);
     const std::string bytes = Save(root);
-    const std::string text = "\xD0\x94" "ata{\n\tname = \"\xD0\xB4\xC3\xA9x\"\n}\n";
+    const std::string text = "\xD0\x94"
+                             "ata{\n\tname = \"\xD0\xB4\xC3\xA9x\"\n}\n";
     EXPECT_EQ(bytes, plat::EncodeText(text));
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE\x14\x04", 4));
-    EXPECT_EQ(GetPathString(LoadBlockFile(root->name), "\xD0\x94" "ata::name", 0), "\xD0\xB4\xC3\xA9x");
+    EXPECT_EQ(GetPathString(LoadBlockFile(root->name),
+                            "\xD0\x94"
+                            "ata::name",
+                            0),
+              "\xD0\xB4\xC3\xA9x");
 }
 
 TEST_F(BlockWrite, StorableValuesAreExactlyThoseThatReadBack) {
@@ -363,12 +379,30 @@ TEST_F(BlockWrite, StorableValuesAreExactlyThoseThatReadBack) {
         const char* value;
         bool storable;
     } cases[] = {
-        {"plain", true},     {"two words", true},   {"", true},         {"\xC3\xA9t\xC3\xA9", true},
-        {"\xD0\xB4", true},  {"a,b", true},         {"{x}", true},      {"a=b", true},
-        {"x;y", true},       {"C:\\dir\\", true},   {"tab\there", true}, {"42", true},
-        {"true", true},      {" padded ", true},    {"cr\r", true},     {"a\"b", false},
-        {"\"", false},       {"}", false},          {"{", false},       {"=", false},
-        {";", false},        {",", false},          {"line\nbreak", false}, {" ", false},
+        {"plain", true},
+        {"two words", true},
+        {"", true},
+        {"\xC3\xA9t\xC3\xA9", true},
+        {"\xD0\xB4", true},
+        {"a,b", true},
+        {"{x}", true},
+        {"a=b", true},
+        {"x;y", true},
+        {"C:\\dir\\", true},
+        {"tab\there", true},
+        {"42", true},
+        {"true", true},
+        {" padded ", true},
+        {"cr\r", true},
+        {"a\"b", false},
+        {"\"", false},
+        {"}", false},
+        {"{", false},
+        {"=", false},
+        {";", false},
+        {",", false},
+        {"line\nbreak", false},
+        {" ", false},
         {"\t\r", false},
     };
     for (const auto& c : cases) {
@@ -387,7 +421,8 @@ TEST_F(BlockWrite, StorableValuesAreExactlyThoseThatReadBack) {
 
 TEST(BlockFileDeathTest, FatalEnds) {
     qvtest::TempDir dir;
-    EXPECT_EXIT(LoadBlockFile(dir / "missing.txt"), testing::ExitedWithCode(255), "^Error reading from stream\n$");
+    EXPECT_EXIT(LoadBlockFile(dir / "missing.txt"), testing::ExitedWithCode(255),
+                "^Error reading from stream\n$");
     const BlockPtr nowhere = NewBlock(dir / "no/such/folder/x.txt", nullptr);
     SetBlockInt(nowhere, "a", 1, 0, false);
     EXPECT_EXIT(SaveBlockFile(nowhere), testing::ExitedWithCode(255), "^Error writing to stream\n$");

@@ -44,7 +44,8 @@ TEST(IniRead, Table) {
         {"Latin-1 letters upper-cased", "[S]\n\xC3\xA9t\xC3\xA9 = \xC3\xA0", "S[\xC3\x89T\xC3\x89=\xC3\x80]"},
         {"empty text", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Dump(ParseIniText(c.text)), c.sections) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(Dump(ParseIniText(c.text)), c.sections) << c.what;
 }
 
 TEST(IniRead, Words) {
