@@ -97,7 +97,8 @@ TEST(IniWrite, SaveAndLoad) {
 TEST(IniRead, ByteOrderMarks) {
     qvtest::TempDir dir;
     dir.write("utf8.txt", "\xEF\xBB\xBF[A]\nk = v\n");
-    dir.write("utf16.txt", std::string("\xFF\xFE[\0A\0]\0\n\0k\0=\0v\0", 18));
+    static const char utf16[] = "\xFF\xFE[\0A\0]\0\n\0k\0=\0v\0";
+    dir.write("utf16.txt", std::string(utf16, sizeof utf16 - 1));
     EXPECT_EQ(Dump(LoadIni(dir / "utf8.txt")), "A[K=V]");
     EXPECT_EQ(Dump(LoadIni(dir / "utf16.txt")), "A[K=V]");
 }
