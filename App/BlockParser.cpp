@@ -109,7 +109,7 @@ void TTokenList::EndWord() {
 }
 
 void TTokenList::Add(std::string_view text, int column) {
-    // Only blanks: no token. A word of text holds a visible character at one end or none.
+    // A token of blanks only is not added; a visible character at either end settles it at once.
     const bool visible =
         static_cast<unsigned char>(text.front()) > 32 || static_cast<unsigned char>(text.back()) > 32;
     if (!visible && text != "\n" && TrimView(text).empty()) return;

@@ -284,6 +284,17 @@ TEST_F(BlockWrite, SettingsText) {
                           "TutorialOn = 1\n");
 }
 
+TEST_F(BlockWrite, PaddedAndRepeatedEntries) {
+    const BlockPtr root = NewBlock(dir / "x.txt", nullptr);
+    SetBlockInt(root, "x", 5, 2, false);
+    SetBlockInt(root, "x", 6, 0, true);
+    EXPECT_EQ(Save(root), "x = \"\", \"\", 5\nx = 6\n");
+    const BlockPtr back = LoadBlockFile(root->name);
+    ASSERT_EQ(GetEntries(back, "x").size(), 2u);
+    EXPECT_EQ(GetEntries(back, "x")[0]->GetInt(2), 5);
+    EXPECT_EQ(GetEntries(back, "x")[1]->GetInt(0), 6);
+}
+
 TEST_F(BlockWrite, NestingKindsAndOmittedEntries) {
     const BlockPtr root = NewBlock(dir / "n.txt", nullptr);
     const BlockPtr outer = NewBlock("Outer", root);
