@@ -217,7 +217,12 @@ void TBlockParser::AddEntry(TBlockFile& block, std::string_view entryName, TToke
 
 void TBlockParser::StoreValue(std::string_view value, int index) {
     const std::size_t at = static_cast<std::size_t>(index);
-    if (at >= values_.size()) {
+    if (at == values_.size()) {
+        values_.push_back(value);
+        kinds_.push_back(EntryTypeOfText(value));
+        return;
+    }
+    if (at > values_.size()) {
         // Skipped indexes hold "" of the string kind.
         values_.resize(at + 1);
         kinds_.resize(at + 1, ValueString);
