@@ -3,7 +3,9 @@
 std::string BDIR = "Game/";
 std::string LANG;
 
-std::string GetBaseDir() { return "Game/"; }
+std::string GetBaseDir() {
+    return "Game/";
+}
 
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
     if (what.empty()) return std::string(text);

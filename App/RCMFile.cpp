@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -14,11 +15,16 @@ void PrintLine(std::string_view line) {
     std::fputc('\n', stdout);
 }
 
-bool IsNumberStart(char c) { return (c >= '0' && c <= '9') || c == '-'; }
+bool IsNumberStart(char c) {
+    return (c >= '0' && c <= '9') || c == '-';
+}
 
 // A string value is written as a space, a double quote, the text and a double quote: this drops
 // the first two characters and the last one. A shorter piece gives "".
 std::string StringSlice(std::string_view piece) {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (piece.size() >= 3 && ascii(piece[0]) && ascii(piece[1]) && ascii(piece.back()))
+        return std::string(piece.substr(2, piece.size() - 3));
     std::size_t pos = 0;
     std::size_t count = 0;
     std::size_t afterTwo = 0;
@@ -72,7 +78,8 @@ void TRCMEntry::setValue(std::string_view value, int index) {
     const std::size_t slot = static_cast<std::size_t>(index);
     if (slot >= _value.size()) {
         std::vector<std::string> grown = createArray(index + 1);
-        for (std::size_t i = 0; i < _value.size(); ++i) grown[i] = std::move(_value[i]);
+        for (std::size_t i = 0; i < _value.size(); ++i)
+            grown[i] = std::move(_value[i]);
         _value = std::move(grown);
     }
     _value[slot] = std::string(value);
@@ -89,8 +96,10 @@ std::string TRCMGroup::save(std::string_view prefix) const {
     const std::string p(prefix);
     if (!_id.empty()) out += p + _id + " {\n";
     if (_listaWpisow.empty()) out += "\n";
-    for (const auto& entry : _listaWpisow) out += p + "\t" + entry->toTxt() + "\n";
-    for (const auto& group : _listaGrup) out += group->save(p + "\t");
+    for (const auto& entry : _listaWpisow)
+        out += p + "\t" + entry->toTxt() + "\n";
+    for (const auto& group : _listaGrup)
+        out += group->save(p + "\t");
     if (!_id.empty()) out += p + "}\n\n";
     return out;
 }
@@ -99,8 +108,10 @@ void TRCMGroup::showGroup(std::string_view prefix) const {
     const std::string p(prefix);
     PrintLine(p + _id + "{");
     if (_listaWpisow.empty()) PrintLine("");
-    for (const auto& entry : _listaWpisow) PrintLine(p + "\t" + entry->toTxt());
-    for (const auto& group : _listaGrup) group->showGroup(p + "\t");
+    for (const auto& entry : _listaWpisow)
+        PrintLine(p + "\t" + entry->toTxt());
+    for (const auto& group : _listaGrup)
+        group->showGroup(p + "\t");
     PrintLine(p + "}");
 }
 
@@ -148,7 +159,8 @@ TRCMEntry* TRCMGroup::_addEntry(std::string_view name, std::string_view value, i
 void TRCMFile::save(std::string_view path) const {
     // The root's own entries are not part of the format.
     std::string text;
-    for (const auto& group : _grupa._listaGrup) text += group->save("");
+    for (const auto& group : _grupa._listaGrup)
+        text += group->save("");
     plat::WriteText(path, text);
 }
 
@@ -162,8 +174,8 @@ void TRCMFile::Load(std::string_view path) {
     LoadText(plat::ReadText(path));
 }
 
-void TRCMFile::LoadText(std::string_view text) {
-    _txt = std::string(text);
+void TRCMFile::LoadText(std::string text) {
+    _txt = std::move(text);
     if (_txt.empty()) return;
     if (!checkTxt()) return;
     _grupa = std::move(*readAll(_txt, "MAINGROUP"));
@@ -180,10 +192,12 @@ bool TRCMFile::checkGroups() const {
     int close = 0;
     bool quoted = false;
     for (const char c : _txt) {
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '{') ++open;
-        if (c == '}') ++close;
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted) {
+            open += c == '{';
+            close += c == '}';
+        }
     }
     if (open == close) return true;
     errorMsg("Blad nawiasow klamrowych! \"{\" - " + IntToStr(open) + " \"}\" - " + IntToStr(close));
@@ -192,47 +206,63 @@ bool TRCMFile::checkGroups() const {
 
 std::unique_ptr<TRCMGroup> TRCMFile::readAll(std::string_view text, std::string_view name) const {
     // One pass with an explicit stack of open groups, so deep nesting cannot exhaust the call
-    // stack. Braces inside a double-quoted run are text, as the brace check counts them.
+    // stack. The header text and the line text are filled and cleared together, so one buffer
+    // holds both. Braces inside a double-quoted run are text, as the brace check counts them.
     struct Open {
         std::unique_ptr<TRCMGroup> group;
         std::size_t start = 0; // where the text handed to this group begins
-        std::string header;
-        std::string line;
-        bool equals = false;
     };
     std::vector<Open> stack;
-    stack.push_back({std::make_unique<TRCMGroup>(), 0, {}, {}, false});
+    stack.push_back({std::make_unique<TRCMGroup>(), 0});
     stack.back().group->_id = std::string(name);
+    std::string pending;
+    bool equals = false;
     bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    static const auto special = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : {'{', '}', '\n', '=', '"'})
+            table[c] = true;
+        return table;
+    }();
+    const auto ordinary = [](char c) { return !special[static_cast<unsigned char>(c)]; };
+    for (std::size_t i = 0; i < text.size();) {
+        if (ordinary(text[i])) {
+            std::size_t end = i + 1;
+            while (end < text.size() && ordinary(text[end]))
+                ++end;
+            pending.append(text.substr(i, end - i));
+            i = end;
+            continue;
+        }
         const char c = text[i];
         Open& top = stack.back();
-        if (c == '"') quoted = !quoted;
         if (c == '{' && !quoted) {
             auto child = std::make_unique<TRCMGroup>();
-            child->_id = Trim(top.header);
-            top.header.clear();
-            top.line.clear();
-            top.equals = false;
-            stack.push_back({std::move(child), i + 1, {}, {}, false});
+            child->_id = Trim(pending);
+            pending.clear();
+            equals = false;
+            stack.push_back({std::move(child), i + 1});
         } else if (c == '}' && !quoted) {
             top.group->_pos = static_cast<int>(i + 1 - top.start);
             if (stack.size() == 1) return std::move(top.group);
             std::unique_ptr<TRCMGroup> done = std::move(top.group);
             stack.pop_back();
             stack.back().group->_listaGrup.push_back(std::move(done));
+            // The parent's buffers were cleared at the brace that opened this group.
+            pending.clear();
+            equals = false;
         } else if (c == '\n') {
-            if (top.equals) {
-                top.group->_listaWpisow.push_back(readEntry(Trim(top.line)));
-                top.header.clear();
-                top.line.clear();
-                top.equals = false;
+            if (equals) {
+                top.group->_listaWpisow.push_back(readEntry(TrimView(pending)));
+                pending.clear();
+                equals = false;
             }
         } else {
-            if (c == '=') top.equals = true;
-            top.header += c;
-            top.line += c;
+            if (c == '"') quoted = !quoted;
+            if (c == '=') equals = true;
+            pending += c;
         }
+        ++i;
     }
     // Groups never closed end with the text.
     while (stack.size() > 1) {
@@ -251,16 +281,26 @@ std::string TRCMFile::myTrim(std::string_view text) const {
 }
 
 std::unique_ptr<TRCMEntry> TRCMFile::readEntry(std::string_view line) const {
+    // Piece 0 and piece 1 of the plain split at "=", then the comma split outside double quotes,
+    // walked as views into the line so only the kept values are copied.
     auto entry = std::make_unique<TRCMEntry>();
-    const TStringList halves = SplitQuoted(line, "=", "", "");
-    const std::string_view name = halves.empty() ? std::string_view() : std::string_view(halves[0]);
-    const std::string_view values = halves.size() < 2 ? std::string_view() : std::string_view(halves[1]);
+    const std::size_t eq = line.find('=');
+    const std::string_view name = line.substr(0, eq);
+    std::string_view values;
+    if (eq != std::string_view::npos) {
+        const std::size_t next = line.find('=', eq + 1);
+        values = line.substr(eq + 1, next == std::string_view::npos ? std::string_view::npos : next - eq - 1);
+    }
     entry->_id = Trim(name);
     const std::string_view kindText = TrimView(values);
     entry->_type = !kindText.empty() && IsNumberStart(kindText.front()) ? 1 : 0;
-    entry->_value = SplitQuotedDQ(values, ",", "", "");
-    if (entry->_type == 0)
-        for (std::string& piece : entry->_value) piece = StringSlice(piece);
+    const bool strings = entry->_type == 0;
+    std::size_t count = 0;
+    ForEachSplitPiece(values, ",", true, [&](std::string_view) { ++count; });
+    entry->_value.reserve(count);
+    ForEachSplitPiece(values, ",", true, [&](std::string_view piece) {
+        entry->_value.push_back(strings ? StringSlice(piece) : std::string(piece));
+    });
     return entry;
 }
 
@@ -322,7 +362,9 @@ const TRCMGroup* TRCMFile::getGroup(const std::vector<std::string>& groups) cons
     return group;
 }
 
-void TRCMFile::printAll() const { _grupa.showGroup(""); }
+void TRCMFile::printAll() const {
+    _grupa.showGroup("");
+}
 
 void TRCMFile::errorMsg(std::string_view message) const {
     PrintLine("Napotkano problem : " + std::string(message));
@@ -334,4 +376,6 @@ std::unique_ptr<TRCMFile> LoadRCMFile(std::string_view path) {
     return file;
 }
 
-std::unique_ptr<TRCMFile> NewRCMFile() { return std::make_unique<TRCMFile>(); }
+std::unique_ptr<TRCMFile> NewRCMFile() {
+    return std::make_unique<TRCMFile>();
+}

@@ -62,7 +62,7 @@ public:
     virtual void errorMsg(std::string_view message) const;
 
     // Loading steps after the file has been read: the brace check and the tree.
-    void LoadText(std::string_view text);
+    void LoadText(std::string text);
 
     TRCMGroup _grupa;
     std::string _path;

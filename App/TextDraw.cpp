@@ -4,7 +4,9 @@
 
 namespace {
 
-float PenTextWidth(std::string_view text) { return plat::TextWidth(text); }
+float PenTextWidth(std::string_view text) {
+    return plat::TextWidth(text);
+}
 
 TTextLayout LayoutWithPen(std::string_view text, float width, TTextAlign align, const plat::FontRef& font,
                           float lineGap) {
@@ -36,7 +38,8 @@ float DrawTextBox(std::string_view text, float x, float y, float width, std::str
                   const plat::FontRef& font, float lineGap) {
     const TTextLayout layout = LayoutWithPen(text, width, ParseTextAlign(alignment), font, lineGap);
     for (const TTextLine& line : layout.lines)
-        for (const TTextPiece& piece : line.pieces) DrawTextAt(piece.text, x + piece.x, y + line.y);
+        for (const TTextPiece& piece : line.pieces)
+            DrawTextAt(piece.text, x + piece.x, y + line.y);
     return layout.height;
 }
 

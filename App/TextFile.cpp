@@ -6,7 +6,9 @@
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 
-std::unique_ptr<TTxtFile> NewTxtFile() { return std::make_unique<TTxtFile>(); }
+std::unique_ptr<TTxtFile> NewTxtFile() {
+    return std::make_unique<TTxtFile>();
+}
 
 std::unique_ptr<TTxtFile> LoadTxtFile(std::string_view path) {
     auto file = NewTxtFile();

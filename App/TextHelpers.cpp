@@ -32,9 +32,18 @@ std::string Utf8Of(char32_t ch) {
     return s;
 }
 
+// The walk without quote characters, as whole ranges between separators.
+TStringList SplitPlain(std::string_view text, std::string_view separator, bool doubleQuotesHold) {
+    TStringList out;
+    for (const std::string_view piece : SplitViews(text, separator, doubleQuotesHold))
+        out.emplace_back(piece);
+    return out;
+}
+
 // The shared walk of SplitQuoted and SplitQuotedDQ.
 TStringList SplitWalk(std::string_view text, std::string_view separator, std::string_view open,
                       std::string_view close, bool doubleQuotesHold) {
+    if (open.empty()) return SplitPlain(text, separator, doubleQuotesHold);
     TStringList out;
     std::string piece;
     bool inQuotes = false;
@@ -103,16 +112,34 @@ std::string_view FirstCodePoint(std::string_view text) {
 
 } // namespace
 
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator,
+                                         bool doubleQuotesHold) {
+    std::vector<std::string_view> out;
+    ForEachSplitPiece(text, separator, doubleQuotesHold,
+                      [&](std::string_view piece) { out.push_back(piece); });
+    return out;
+}
+
 TStringList SplitByChar(std::string_view text, char32_t ch) {
     const std::string sep = Utf8Of(ch);
     return SplitAtAny(text, sep, sep);
 }
 
-TStringList SplitByCharToArray(std::string_view text, char32_t ch) { return SplitByChar(text, ch); }
-TStringList SplitLines(std::string_view text) { return SplitAtAny(text, "\n", "\n"); }
-TStringList SplitWords(std::string_view text) { return SplitAtAny(text, " ", " "); }
-TStringList SplitWordsToArray(std::string_view text) { return SplitWords(text); }
-TStringList SplitWhitespace(std::string_view text) { return SplitAtAny(text, " ", "\n"); }
+TStringList SplitByCharToArray(std::string_view text, char32_t ch) {
+    return SplitByChar(text, ch);
+}
+TStringList SplitLines(std::string_view text) {
+    return SplitAtAny(text, "\n", "\n");
+}
+TStringList SplitWords(std::string_view text) {
+    return SplitAtAny(text, " ", " ");
+}
+TStringList SplitWordsToArray(std::string_view text) {
+    return SplitWords(text);
+}
+TStringList SplitWhitespace(std::string_view text) {
+    return SplitAtAny(text, " ", "\n");
+}
 
 TStringList SplitQuoted(std::string_view text, std::string_view separator, std::string_view open,
                         std::string_view close) {
@@ -129,7 +156,9 @@ TStringList SplitQuotedDQ(std::string_view text, std::string_view separator, std
     return SplitWalk(text, separator, open, close, true);
 }
 
-std::string ReplaceBaseDir(std::string_view path) { return ReplaceAll(path, "[BDIR]", BDIR); }
+std::string ReplaceBaseDir(std::string_view path) {
+    return ReplaceAll(path, "[BDIR]", BDIR);
+}
 
 std::string RemoveQuotes(std::string_view text) {
     std::string out;
@@ -204,8 +233,12 @@ int ValueKind(std::string_view text) {
     return 2;
 }
 
-int IsDigitOrMinus(int code) { return (code >= '0' && code <= '9') || code == '-' ? 1 : 0; }
-int IsNumberChar(int code) { return IsDigitOrMinus(code) || code == '.' ? 1 : 0; }
+int IsDigitOrMinus(int code) {
+    return (code >= '0' && code <= '9') || code == '-' ? 1 : 0;
+}
+int IsNumberChar(int code) {
+    return IsDigitOrMinus(code) || code == '.' ? 1 : 0;
+}
 
 int ParseBool(std::string_view text) {
     const std::string u = UpperCase(text);
@@ -233,7 +266,8 @@ std::string FormatFixed(float x, int decimals) {
     // The scaling is done in single precision, so 3.05 with two decimals gives 305 hundredths.
     const int d = decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals);
     long long pow = 1;
-    for (int i = 0; i < d; ++i) pow *= 10;
+    for (int i = 0; i < d; ++i)
+        pow *= 10;
     const float a = std::fabs(x);
     const float scaled = std::trunc(a * static_cast<float>(pow));
     std::string out = x < 0 ? "-" : "";

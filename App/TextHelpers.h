@@ -27,6 +27,29 @@ TStringList SplitQuoted2(std::string_view text, std::string_view separator, std:
 TStringList SplitQuotedDQ(std::string_view text, std::string_view separator, std::string_view open,
                           std::string_view close);
 
+// SplitQuoted without quote characters (or SplitQuotedDQ when `doubleQuotesHold`), as views
+// into the text, for readers that copy only what they keep.
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator,
+                                         bool doubleQuotesHold);
+// The same pieces handed to `f` one at a time, with nothing allocated.
+template <class F>
+void ForEachSplitPiece(std::string_view text, std::string_view separator, bool doubleQuotesHold, F&& f) {
+    std::size_t start = 0;
+    bool inDouble = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!inDouble && !separator.empty() && text[pos] == separator[0] &&
+            text.substr(pos, separator.size()) == separator) {
+            f(text.substr(start, pos - start));
+            pos += separator.size();
+            start = pos;
+            continue;
+        }
+        if (doubleQuotesHold && text[pos] == '"') inDouble = !inDouble;
+        ++pos;
+    }
+    if (start < text.size()) f(text.substr(start));
+}
+
 // Every "[BDIR]" replaced by the base folder.
 std::string ReplaceBaseDir(std::string_view path);
 std::string RemoveQuotes(std::string_view text);

@@ -1,5 +1,5 @@
-#include "App/Convert.h"
 #include "App/RCMFile.h"
+#include "App/Convert.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ struct Loaded {
     std::string printed;
     explicit Loaded(std::string_view text) {
         CaptureStdout out;
-        file.LoadText(text);
+        file.LoadText(std::string(text));
         printed = out.finish();
     }
 };
@@ -165,15 +165,15 @@ TEST(GroupFile, WriterBytes) {
     TempDir dir;
     file.save(dir / "out.txt");
     EXPECT_EQ(qvtest::ReadAll(dir / "out.txt"), "a {\n"
-                                                 "\tn = 2, 0.699999988\n"
-                                                 "\ts = \"x, y\"\n"
-                                                 "\tb {\n"
-                                                 "\t\te = 0, 1\n"
-                                                 "\t}\n\n"
-                                                 "}\n\n"
-                                                 "c {\n"
-                                                 "\n"
-                                                 "}\n\n");
+                                                "\tn = 2, 0.699999988\n"
+                                                "\ts = \"x, y\"\n"
+                                                "\tb {\n"
+                                                "\t\te = 0, 1\n"
+                                                "\t}\n\n"
+                                                "}\n\n"
+                                                "c {\n"
+                                                "\n"
+                                                "}\n\n");
 }
 
 TEST(GroupFile, RoundTripKeepsTheTree) {
@@ -184,7 +184,8 @@ TEST(GroupFile, RoundTripKeepsTheTree) {
     first.file.save(dir / "g.txt");
     const auto second = LoadRCMFile(dir / "g.txt");
     for (const char* path : {"level::data::availableChips", "level::data::size"})
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(second->getString(path, i), first.file.getString(path, i)) << path;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(second->getString(path, i), first.file.getString(path, i)) << path;
     // A number that is not whole is written as it stands, its leading space included.
     EXPECT_EQ(second->getString("level::data::time", 0), "  120.5");
     EXPECT_EQ(second->getString("level::data::availableChips", 1), "caf\u00e9");

@@ -1,5 +1,5 @@
-#include "App/Paths.h"
 #include "App/TextFile.h"
+#include "App/Paths.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,11 @@ TEST(TxtFile, CutsAtEveryNewline) {
         {"only newlines", "\n\n", {"", ""}},
         {"lone carriage return is no line end", "a\rb", {"a\rb"}},
         {"Latin-1 bytes", "caf\xe9", {"caf\u00e9"}},
-        {"UTF-16 with mark", std::string("\xFF\xFE" "a\0\n\0\x34\x04", 8), {"a", "\u0434"}},
+        {"UTF-16 with mark",
+         std::string("\xFF\xFE"
+                     "a\0\n\0\x34\x04",
+                     8),
+         {"a", "\u0434"}},
     };
     TempDir dir;
     for (const LinesCase& c : cases) {
@@ -120,7 +124,8 @@ TEST(TextRef, FileAndLineBetweenBrackets) {
         {"[", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(GetTextByRef(c.ref, folder), c.want) << c.ref;
+    for (const Case& c : cases)
+        EXPECT_EQ(GetTextByRef(c.ref, folder), c.want) << c.ref;
 
     // Re-read on every call, so a changed file shows at once.
     dir.write("t.txt", "uno\ndos\n");

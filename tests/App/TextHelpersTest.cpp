@@ -1,5 +1,5 @@
-#include "App/Paths.h"
 #include "App/TextHelpers.h"
+#include "App/Paths.h"
 #include "App/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ TEST(Splitters, KeepInteriorEmptyPiecesDropAnEmptyLastOne) {
         {"whitespace", SplitWhitespace("a b\nc\n d"), {"a", "b", "c", "", "d"}},
         {"whitespace, tab is text", SplitWhitespace("a\tb"), {"a\tb"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.name;
 }
 
 TEST(Splitters, QuotedSplit) {
@@ -53,7 +54,8 @@ TEST(Splitters, QuotedSplit) {
         {"DQ unclosed quote holds the rest", SplitQuotedDQ("a,\"b,c", ",", "", ""), {"a", "\"b,c"}},
         {"DQ empty pieces", SplitQuotedDQ(" 1,, 2,", ",", "", ""), {" 1", "", " 2"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.name;
 }
 
 TEST(TextHelpers, QuotesAndBaseFolder) {
@@ -95,18 +97,9 @@ TEST(TextHelpers, NumberTextTests) {
         const char* text;
         int digits, isInt, isFloat, isBool, kind;
     } const cases[] = {
-        {"", 1, 1, 0, 0, 0},
-        {"123", 1, 1, 0, 0, 0},
-        {" -12 ", 0, 1, 0, 0, 0},
-        {"1-2", 0, 0, 0, 0, 2},
-        {"-1.5", 0, 0, 1, 0, 1},
-        {".5", 0, 0, 1, 0, 1},
-        {"1.", 0, 0, 1, 0, 1},
-        {"1.2.3", 0, 0, 0, 0, 2},
-        {"true", 0, 0, 0, 1, 0},
-        {"FaLsE", 0, 0, 0, 1, 0},
-        {"1e5", 0, 0, 0, 0, 2},
-        {"+5", 0, 0, 0, 0, 2},
+        {"", 1, 1, 0, 0, 0},     {"123", 1, 1, 0, 0, 0},   {" -12 ", 0, 1, 0, 0, 0}, {"1-2", 0, 0, 0, 0, 2},
+        {"-1.5", 0, 0, 1, 0, 1}, {".5", 0, 0, 1, 0, 1},    {"1.", 0, 0, 1, 0, 1},    {"1.2.3", 0, 0, 0, 0, 2},
+        {"true", 0, 0, 0, 1, 0}, {"FaLsE", 0, 0, 0, 1, 0}, {"1e5", 0, 0, 0, 0, 2},   {"+5", 0, 0, 0, 0, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsDigits(c.text), c.digits) << c.text;
@@ -127,9 +120,9 @@ TEST(TextHelpers, ParsesFlagsAndBlendNames) {
         const char* text;
         int flag, blend;
     } const cases[] = {
-        {"0", 0, 0},           {"false", 0, 0},     {"1", 1, 1},     {"TRUE", 1, 0},
-        {"7", 7, 7},           {"x", 0, 0},         {"maskblend", 0, 1}, {"SolidBlend", 0, 2},
-        {"ALPHABLEND", 0, 3},  {"lightblend", 0, 4}, {"ShadeBlend", 0, 5}, {"$10", 16, 16},
+        {"0", 0, 0},          {"false", 0, 0},      {"1", 1, 1},          {"TRUE", 1, 0},
+        {"7", 7, 7},          {"x", 0, 0},          {"maskblend", 0, 1},  {"SolidBlend", 0, 2},
+        {"ALPHABLEND", 0, 3}, {"lightblend", 0, 4}, {"ShadeBlend", 0, 5}, {"$10", 16, 16},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseBool(c.text), c.flag) << c.text;
@@ -147,20 +140,24 @@ TEST(TextHelpers, CapitalizeAndFixed) {
         int d;
         const char* want;
     } const cases[] = {
-        {2.5f, 3, "2.500"}, {3.05f, 2, "3.05"}, {-1.25f, 1, "-1.2"},  {0.07f, 2, "0.07"},
+        {2.5f, 3, "2.500"},  {3.05f, 2, "3.05"}, {-1.25f, 1, "-1.2"}, {0.07f, 2, "0.07"},
         {-0.5f, 2, "-0.50"}, {12.0f, 0, "12."},  {1.999f, 2, "1.99"}, {-0.0f, 1, "0.0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.x, c.d), c.want) << c.x << " " << c.d;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixed(c.x, c.d), c.want) << c.x << " " << c.d;
 }
 
 // Every character is 10 units wide, so widths read as character counts.
-float Tens(std::string_view text) { return 10.0f * static_cast<float>(text.size()); }
+float Tens(std::string_view text) {
+    return 10.0f * static_cast<float>(text.size());
+}
 
 std::vector<std::string> LineTexts(const TTextLayout& layout) {
     std::vector<std::string> out;
     for (const TTextLine& line : layout.lines) {
         std::string t;
-        for (const TTextPiece& p : line.pieces) t += (t.empty() ? "" : "|") + p.text;
+        for (const TTextPiece& p : line.pieces)
+            t += (t.empty() ? "" : "|") + p.text;
         out.push_back(t);
     }
     return out;
@@ -172,7 +169,8 @@ TEST(TextBox, WrapsWordsWithinTheWidth) {
     ASSERT_EQ(layout.lines.size(), 4u);
     EXPECT_FLOAT_EQ(layout.lines[2].y, 30);
     EXPECT_FLOAT_EQ(layout.height, 60);
-    for (const TTextLine& line : layout.lines) EXPECT_FLOAT_EQ(line.x, 0);
+    for (const TTextLine& line : layout.lines)
+        EXPECT_FLOAT_EQ(line.x, 0);
 }
 
 TEST(TextBox, AlignmentByName) {
