@@ -96,8 +96,8 @@ std::string TRCMGroup::save(std::string_view prefix) const {
     const std::string p(prefix);
     if (!_id.empty()) out += p + _id + " {\n";
     if (_listaWpisow.empty()) out += "\n";
-    for (const auto& entry : _listaWpisow)
-        out += p + "\t" + entry->toTxt() + "\n";
+    for (const TRCMEntry& entry : _listaWpisow)
+        out += p + "\t" + entry.toTxt() + "\n";
     for (const auto& group : _listaGrup)
         out += group->save(p + "\t");
     if (!_id.empty()) out += p + "}\n\n";
@@ -108,8 +108,8 @@ void TRCMGroup::showGroup(std::string_view prefix) const {
     const std::string p(prefix);
     PrintLine(p + _id + "{");
     if (_listaWpisow.empty()) PrintLine("");
-    for (const auto& entry : _listaWpisow)
-        PrintLine(p + "\t" + entry->toTxt());
+    for (const TRCMEntry& entry : _listaWpisow)
+        PrintLine(p + "\t" + entry.toTxt());
     for (const auto& group : _listaGrup)
         group->showGroup(p + "\t");
     PrintLine(p + "}");
@@ -122,15 +122,20 @@ TRCMGroup* TRCMGroup::getGroup(std::string_view name) const {
     return nullptr;
 }
 
-TRCMEntry* TRCMGroup::getEntry(std::string_view name) const {
+const TRCMEntry* TRCMGroup::getEntry(std::string_view name) const {
     const std::string wanted = UpperCase(name);
-    for (const auto& entry : _listaWpisow)
-        if (UpperCase(entry->_id) == wanted) return entry.get();
+    for (const TRCMEntry& entry : _listaWpisow)
+        if (UpperCase(entry._id) == wanted) return &entry;
     return nullptr;
 }
 
+TRCMEntry* TRCMGroup::findEntry(std::string_view name) {
+    const TRCMEntry* const found = getEntry(name);
+    return found ? &_listaWpisow[static_cast<std::size_t>(found - _listaWpisow.data())] : nullptr;
+}
+
 void TRCMGroup::setStringEntry(std::string_view name, std::string_view value, int index) {
-    if (TRCMEntry* entry = getEntry(name)) {
+    if (TRCMEntry* entry = findEntry(name)) {
         entry->setValue(value, index);
         return;
     }
@@ -139,7 +144,7 @@ void TRCMGroup::setStringEntry(std::string_view name, std::string_view value, in
 
 void TRCMGroup::setFloatEntry(std::string_view name, float value, int index) {
     const std::string text = FloatToStr(value);
-    if (TRCMEntry* entry = getEntry(name)) {
+    if (TRCMEntry* entry = findEntry(name)) {
         entry->setValue(text, index);
         return;
     }
@@ -147,11 +152,10 @@ void TRCMGroup::setFloatEntry(std::string_view name, float value, int index) {
 }
 
 TRCMEntry* TRCMGroup::_addEntry(std::string_view name, std::string_view value, int index) {
-    auto entry = std::make_unique<TRCMEntry>();
-    entry->_id = std::string(name);
-    entry->setValue(value, index);
-    _listaWpisow.push_back(std::move(entry));
-    return _listaWpisow.back().get();
+    TRCMEntry& entry = _listaWpisow.emplace_back();
+    entry._id = std::string(name);
+    entry.setValue(value, index);
+    return &entry;
 }
 
 // --- the file ---
@@ -280,10 +284,10 @@ std::string TRCMFile::myTrim(std::string_view text) const {
     return out;
 }
 
-std::unique_ptr<TRCMEntry> TRCMFile::readEntry(std::string_view line) const {
+TRCMEntry TRCMFile::readEntry(std::string_view line) const {
     // Piece 0 and piece 1 of the plain split at "=", then the comma split outside double quotes,
     // walked as views into the line so only the kept values are copied.
-    auto entry = std::make_unique<TRCMEntry>();
+    TRCMEntry entry;
     const std::size_t eq = line.find('=');
     const std::string_view name = line.substr(0, eq);
     std::string_view values;
@@ -291,15 +295,15 @@ std::unique_ptr<TRCMEntry> TRCMFile::readEntry(std::string_view line) const {
         const std::size_t next = line.find('=', eq + 1);
         values = line.substr(eq + 1, next == std::string_view::npos ? std::string_view::npos : next - eq - 1);
     }
-    entry->_id = Trim(name);
+    entry._id = Trim(name);
     const std::string_view kindText = TrimView(values);
-    entry->_type = !kindText.empty() && IsNumberStart(kindText.front()) ? 1 : 0;
-    const bool strings = entry->_type == 0;
+    entry._type = !kindText.empty() && IsNumberStart(kindText.front()) ? 1 : 0;
+    const bool strings = entry._type == 0;
     std::size_t count = 0;
     ForEachSplitPiece(values, ",", true, [&](std::string_view) { ++count; });
-    entry->_value.reserve(count);
+    entry._value.reserve(count);
     ForEachSplitPiece(values, ",", true, [&](std::string_view piece) {
-        entry->_value.push_back(strings ? StringSlice(piece) : std::string(piece));
+        entry._value.push_back(strings ? StringSlice(piece) : std::string(piece));
     });
     return entry;
 }

@@ -8,6 +8,11 @@
 
 class TRCMEntry {
 public:
+    TRCMEntry() = default;
+    TRCMEntry(const TRCMEntry&) = default;
+    TRCMEntry(TRCMEntry&&) noexcept = default;
+    TRCMEntry& operator=(const TRCMEntry&) = default;
+    TRCMEntry& operator=(TRCMEntry&&) noexcept = default;
     virtual ~TRCMEntry() = default;
     // name = values, strings in double quotes.
     virtual std::string toTxt() const;
@@ -30,7 +35,7 @@ public:
     virtual void showGroup(std::string_view prefix) const;
     // First match without regard to letter case; null when none.
     virtual TRCMGroup* getGroup(std::string_view name) const;
-    virtual TRCMEntry* getEntry(std::string_view name) const;
+    virtual const TRCMEntry* getEntry(std::string_view name) const;
     virtual void setStringEntry(std::string_view name, std::string_view value, int index);
     virtual void setFloatEntry(std::string_view name, float value, int index);
     virtual TRCMEntry* _addEntry(std::string_view name, std::string_view value, int index);
@@ -38,7 +43,10 @@ public:
     std::string _id;
     int _pos = 0; // while reading: just after the closing brace, within the text handed over
     std::vector<std::unique_ptr<TRCMGroup>> _listaGrup;
-    std::vector<std::unique_ptr<TRCMEntry>> _listaWpisow;
+    std::vector<TRCMEntry> _listaWpisow;
+
+private:
+    TRCMEntry* findEntry(std::string_view name);
 };
 
 class TRCMFile {
@@ -51,7 +59,7 @@ public:
     virtual bool checkTxt();
     virtual std::unique_ptr<TRCMGroup> readAll(std::string_view text, std::string_view name) const;
     virtual std::string myTrim(std::string_view text) const;
-    virtual std::unique_ptr<TRCMEntry> readEntry(std::string_view line) const;
+    virtual TRCMEntry readEntry(std::string_view line) const;
     virtual TRCMGroup* getGroupSet(const std::vector<std::string>& groups);
     virtual void setString(std::string_view path, std::string_view value, int index);
     virtual void setFloat(std::string_view path, float value, int index);

@@ -75,11 +75,11 @@ TEST(GroupFile, EntryKindsAndTree) {
     const TRCMGroup* m = loaded.file._grupa.getGroup("M");
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->_listaWpisow.size(), 3u);
-    EXPECT_EQ(m->_listaWpisow[0]->_type, 1);
-    EXPECT_EQ(m->_listaWpisow[0]->_value, (std::vector<std::string>{" 1", " 2"}));
-    EXPECT_EQ(m->_listaWpisow[1]->_type, 0);
-    EXPECT_EQ(m->_listaWpisow[2]->_type, 0);
-    EXPECT_TRUE(m->_listaWpisow[2]->_value.empty());
+    EXPECT_EQ(m->_listaWpisow[0]._type, 1);
+    EXPECT_EQ(m->_listaWpisow[0]._value, (std::vector<std::string>{" 1", " 2"}));
+    EXPECT_EQ(m->_listaWpisow[1]._type, 0);
+    EXPECT_EQ(m->_listaWpisow[2]._type, 0);
+    EXPECT_TRUE(m->_listaWpisow[2]._value.empty());
     ASSERT_EQ(m->_listaGrup.size(), 1u);
     EXPECT_EQ(m->_listaGrup[0]->_id, "sub");
     // Just past each closing brace, counted within the text handed to the group.
