@@ -246,6 +246,31 @@ TEST_P(DrawTest, ViewportClipsOnlyWhenSet) {
     EXPECT_TRUE(Near(frame, 10, 10, {255, 255, 255}));
 }
 
+// Filtered pictures blend neighbouring texels when enlarged; flag 4 counts as filtered.
+TEST_P(DrawTest, FilterFlagsSmoothEnlargedPictures) {
+    const std::vector<std::uint32_t> redBlue = {Argb(255, 255, 0, 0), Argb(255, 0, 0, 255)};
+    struct Case {
+        int flags;
+        bool smooth;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{4, true}, Case{-1, true}}) {
+        SCOPED_TRACE(c.flags);
+        const plat::ImageRef image = Picture(redBlue, 2, 1, c.flags);
+        plat::Clear();
+        plat::CurrentPen().scale = {10, 10};
+        plat::DrawImage(*image, 100, 100);
+        const qvtest::Rgb got = qvtest::RgbOf(plat::ReadFrame().at(108, 105));
+        if (c.smooth) {
+            EXPECT_GT(got.r, 60);
+            EXPECT_LT(got.r, 220);
+            EXPECT_GT(got.b, 40);
+        } else {
+            EXPECT_EQ(got.r, 255);
+            EXPECT_EQ(got.b, 0);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, DrawTest, testing::ValuesIn(qvtest::kRenderTargets), qvtest::RenderTargetName);
 
 TEST(Handles, MidHandleHalvesWholeFrameSizes) {
