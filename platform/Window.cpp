@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace plat {
 
@@ -57,6 +59,12 @@ double NowMs() {
 }
 
 SDL_Renderer* TryRenderer(SDL_Window* window, int index) {
+    // The software renderer draws into the window's own pixels; SDL would otherwise put them
+    // on screen through a hidden GL renderer of its own.
+    SDL_RendererInfo info;
+    const bool software = index >= 0 && SDL_GetRenderDriverInfo(index, &info) == 0 &&
+                          std::string_view(info.name) == "software";
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
     SDL_Renderer* r = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
     return r ? r : SDL_CreateRenderer(window, index, 0);
 }
@@ -106,6 +114,13 @@ void WaitForWindowSize(int w, int h) {
     }
 }
 
+// GL drivers are not made to be unloaded and loaded again in one process, and what they leave
+// behind should stay traceable to them: every library loaded so far stays for good.
+int PinLibrary(dl_phdr_info* info, std::size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
 } // namespace
 
 bool Start(const StartOptions& options) {
@@ -132,6 +147,7 @@ bool Start(const StartOptions& options) {
 void Shutdown() {
     sdl::Context& c = Ctx();
     if (!c.started) return;
+    dl_iterate_phdr(PinLibrary, nullptr);
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
     if (c.window) SDL_DestroyWindow(c.window);
     c.renderer = nullptr;
