@@ -31,8 +31,9 @@ void DrawSprites(benchmark::State& state, const char* renderer) {
         for (int x = 0; x < 64; ++x) {
             const int d = std::abs(x - 32) + std::abs(y - 32);
             const int a = d < 32 ? 255 - d * 7 : 0;
-            pixels[static_cast<std::size_t>(y) * 64 + x] =
-                (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(x * 4) << 16) | (y * 4u << 8) | 200u;
+            pixels[static_cast<std::size_t>(y) * 64 + x] = (static_cast<std::uint32_t>(a) << 24) |
+                                                           (static_cast<std::uint32_t>(x * 4) << 16) |
+                                                           (y * 4u << 8) | 200u;
         }
     }
     const plat::ImageRef sprite = plat::CreateImage(pixels.data(), 64, 64, plat::ImageFiltered);
@@ -47,7 +48,8 @@ void DrawSprites(benchmark::State& state, const char* renderer) {
             const float s = 0.5f + static_cast<float>(i % 7) * 0.2f;
             pen.scale = {s, s};
             pen.alpha = 0.3f + static_cast<float>(i % 5) * 0.15f;
-            plat::DrawImage(*sprite, static_cast<float>((i * 97) % 1366 - 171), static_cast<float>((i * 53) % 768));
+            plat::DrawImage(*sprite, static_cast<float>((i * 97) % 1366 - 171),
+                            static_cast<float>((i * 53) % 768));
         }
         plat::Present();
         ++frame;
@@ -56,8 +58,12 @@ void DrawSprites(benchmark::State& state, const char* renderer) {
     plat::Shutdown();
 }
 
-void BM_Sprites1000Software(benchmark::State& state) { DrawSprites(state, "software"); }
-void BM_Sprites1000OpenGL(benchmark::State& state) { DrawSprites(state, "opengl"); }
+void BM_Sprites1000Software(benchmark::State& state) {
+    DrawSprites(state, "software");
+}
+void BM_Sprites1000OpenGL(benchmark::State& state) {
+    DrawSprites(state, "opengl");
+}
 
 BENCHMARK(BM_Sprites1000Software)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites1000OpenGL)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,14 @@ namespace {
 #include "platform/BuiltinFont.inc"
 } // namespace
 
-std::span<const BuiltinGlyph> BuiltinGlyphs() { return kBuiltinGlyphs; }
-int BuiltinCellWidth() { return kBuiltinCellW; }
-int BuiltinCellHeight() { return kBuiltinCellH; }
+std::span<const BuiltinGlyph> BuiltinGlyphs() {
+    return kBuiltinGlyphs;
+}
+int BuiltinCellWidth() {
+    return kBuiltinCellW;
+}
+int BuiltinCellHeight() {
+    return kBuiltinCellH;
+}
 
 } // namespace plat::sdl

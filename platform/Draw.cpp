@@ -42,7 +42,8 @@ SDL_Texture* Surface::Make(Tex& tex, bool& dirty, bool mask) {
         if (mask) {
             // No alpha test exists in SDL's renderers: a copy with the alpha cut at half.
             std::vector<std::uint32_t> cut(pixels_.argb);
-            for (std::uint32_t& p : cut) p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0x00FFFFFFu);
+            for (std::uint32_t& p : cut)
+                p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0x00FFFFFFu);
             SDL_UpdateTexture(tex.texture, nullptr, cut.data(), pixels_.width * 4);
         } else {
             SDL_UpdateTexture(tex.texture, nullptr, pixels_.argb.data(), pixels_.width * 4);
@@ -69,7 +70,9 @@ SDL_BlendMode SdlBlend(Blend blend) {
     }
 }
 
-Uint8 AlphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)); }
+Uint8 AlphaByte(float alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+}
 
 // Cuts [start, start + size) to [0, limit) and moves the handle with the cut, so what is left
 // lands where it would have.
@@ -98,7 +101,8 @@ void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
     SDL_SetTextureColorMod(texture, pen.r, pen.g, pen.b);
     SDL_SetTextureAlphaMod(texture, mask ? 255 : AlphaByte(pen.alpha));
     SDL_SetTextureBlendMode(texture, SdlBlend(pen.blend));
-    SDL_SetTextureScaleMode(texture, surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture,
+                            surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 
     // A mirrored axis is a flip inside the rectangle with the handle taken from the far side;
     // SDL then turns the rectangle clockwise about the handle.
@@ -155,7 +159,9 @@ bool SetDrawColour() {
 
 } // namespace
 
-Pen& CurrentPen() { return GlobalPen(); }
+Pen& CurrentPen() {
+    return GlobalPen();
+}
 
 void ResetPen() {
     Pen& pen = GlobalPen();
@@ -170,14 +176,24 @@ void SetBlendNumber(int blend) {
     if (blend >= 1 && blend <= 5) GlobalPen().blend = static_cast<Blend>(blend);
 }
 
-int ImageWidth(const Image& image) { return image.frameW; }
-int ImageHeight(const Image& image) { return image.frameH; }
-int ImageFrames(const Image& image) { return static_cast<int>(image.frames.size()); }
-void SetHandle(Image& image, float hx, float hy) { image.handle = {hx, hy}; }
+int ImageWidth(const Image& image) {
+    return image.frameW;
+}
+int ImageHeight(const Image& image) {
+    return image.frameH;
+}
+int ImageFrames(const Image& image) {
+    return static_cast<int>(image.frames.size());
+}
+void SetHandle(Image& image, float hx, float hy) {
+    image.handle = {hx, hy};
+}
 void MidHandle(Image& image) {
     image.handle = {static_cast<float>(image.frameW / 2), static_cast<float>(image.frameH / 2)};
 }
-Vec2 Handle(const Image& image) { return image.handle; }
+Vec2 Handle(const Image& image) {
+    return image.handle;
+}
 
 void DrawImage(const Image& image, float x, float y, int frame) {
     sdl::Surface* const surface = FrameSurface(image, frame);

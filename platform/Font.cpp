@@ -157,7 +157,8 @@ FontRef LoadFont(std::string_view path, int pixelSize) {
     const FT_Size_Metrics& m = font->face->size->metrics;
     font->ascent = static_cast<int>((m.ascender + 32) >> 6);
     font->lineHeight = static_cast<int>((m.height + 32) >> 6);
-    for (char32_t cp = 32; cp < 127; ++cp) GlyphFor(*font, cp);
+    for (char32_t cp = 32; cp < 127; ++cp)
+        GlyphFor(*font, cp);
     return font;
 }
 
@@ -166,7 +167,8 @@ void DrawText(std::string_view utf8, float x, float y) {
     Font& font = PenFont();
     const std::u32string text = Utf8ToCodePoints(utf8);
     // Every glyph first, so the atlas grows before any of it is drawn.
-    for (const char32_t cp : text) GlyphFor(font, cp);
+    for (const char32_t cp : text)
+        GlyphFor(font, cp);
     float penX = 0, lineY = 0;
     for (const char32_t cp : text) {
         if (cp == U'\n') {
@@ -205,6 +207,8 @@ float TextHeight(std::string_view utf8) {
     return static_cast<float>(lines) * FontLineHeight();
 }
 
-float FontLineHeight() { return static_cast<float>(PenFont().lineHeight); }
+float FontLineHeight() {
+    return static_cast<float>(PenFont().lineHeight);
+}
 
 } // namespace plat

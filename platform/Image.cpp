@@ -21,11 +21,14 @@ void ApplyMask(sdl::Decoded& picture, int flags) {
     }
 }
 
-bool Filtered(int flags) { return (flags & (ImageFiltered | ImageMipMapped)) != 0; }
+bool Filtered(int flags) {
+    return (flags & (ImageFiltered | ImageMipMapped)) != 0;
+}
 
 // Each frame is its own texture, so filtering never pulls in the neighbour's edge.
 ImageRef CutFrames(const Pixmap& whole, int frameW, int frameH, int first, int count, int flags) {
-    if (frameW <= 0 || frameH <= 0 || frameW > whole.width || frameH > whole.height || first < 0) return nullptr;
+    if (frameW <= 0 || frameH <= 0 || frameW > whole.width || frameH > whole.height || first < 0)
+        return nullptr;
     const int columns = whole.width / frameW;
     const int total = columns * (whole.height / frameH);
     if (first >= total) return nullptr;

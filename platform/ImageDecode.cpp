@@ -16,7 +16,9 @@ namespace {
 constexpr int kMaxSide = 16384;
 constexpr bool kLittle = std::endian::native == std::endian::little;
 
-bool SizeOk(long long w, long long h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
+bool SizeOk(long long w, long long h) {
+    return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
 
 void Allocate(Pixmap& p, int w, int h) {
     p.width = w;
@@ -31,7 +33,9 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
-[[noreturn]] void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+[[noreturn]] void JpegFail(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
 void JpegSilent(j_common_ptr) {}
 
 bool ReadJpeg(const unsigned char* data, unsigned long size, Pixmap* out) {
@@ -55,8 +59,8 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, Pixmap* out) {
     jpeg_start_decompress(&info);
     Allocate(*out, static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(out->argb.data() +
-                                                  static_cast<std::size_t>(info.output_scanline) * out->width);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(
+            out->argb.data() + static_cast<std::size_t>(info.output_scanline) * out->width);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -64,7 +68,9 @@ bool ReadJpeg(const unsigned char* data, unsigned long size, Pixmap* out) {
     return true;
 }
 
-[[noreturn]] void PngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void PngFail(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 void PngSilent(png_structp, png_const_charp) {}
 void PngAppend(png_structp png, png_bytep data, png_size_t length) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
@@ -94,7 +100,9 @@ bool WritePng(png_bytepp rows, int w, int h, int level, std::string* out) {
     return true;
 }
 
-std::uint32_t Argb(unsigned a, unsigned r, unsigned g, unsigned b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+std::uint32_t Argb(unsigned a, unsigned r, unsigned g, unsigned b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
 
 // One TGA pixel of 8 (grey), 15/16, 24 or 32 bits; stored little-endian, blue first.
 std::uint32_t TgaPixel(const unsigned char* p, int bits, bool alpha) {
@@ -139,8 +147,8 @@ bool DecodePng(std::string_view bytes, Decoded& out) {
 
 bool DecodeJpeg(std::string_view bytes, Decoded& out) {
     out.hasAlpha = false;
-    if (ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
-                 &out.pixmap)) {
+    if (ReadJpeg(reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()), &out.pixmap)) {
         return true;
     }
     out.pixmap = Pixmap{};
@@ -162,7 +170,8 @@ bool DecodeBmp(std::string_view bytes, Decoded& out) {
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
             std::memcpy(out.pixmap.argb.data() + static_cast<std::size_t>(y) * argb->w,
-                        static_cast<const unsigned char*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+                        static_cast<const unsigned char*>(argb->pixels) +
+                            static_cast<std::size_t>(y) * argb->pitch,
                         static_cast<std::size_t>(argb->w) * 4);
         }
         SDL_UnlockSurface(argb);
@@ -197,7 +206,8 @@ bool DecodeTga(std::string_view bytes, Decoded& out) {
     if (mapType == 1) {
         const std::size_t entryBytes = (static_cast<std::size_t>(mapBits) + 7) / 8;
         if (pos + entryBytes * mapLength > size) return false;
-        for (int i = 0; i < mapLength; ++i) palette.push_back(TgaPixel(d + pos + i * entryBytes, mapBits, out.hasAlpha));
+        for (int i = 0; i < mapLength; ++i)
+            palette.push_back(TgaPixel(d + pos + i * entryBytes, mapBits, out.hasAlpha));
         pos += entryBytes * mapLength;
     }
     const std::size_t pixelBytes = (static_cast<std::size_t>(bits) + 7) / 8;
@@ -224,12 +234,14 @@ bool DecodeTga(std::string_view bytes, Decoded& out) {
         }
         if (pos >= size) return false;
         const int header = d[pos++];
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(header & 0x7F) + 1, linear.size() - n);
+        const std::size_t count =
+            std::min<std::size_t>(static_cast<std::size_t>(header & 0x7F) + 1, linear.size() - n);
         if (header & 0x80) {
             std::uint32_t px = 0;
             if (!pixelAt(pos, px)) return false;
             pos += pixelBytes;
-            for (std::size_t i = 0; i < count; ++i) linear[n++] = px;
+            for (std::size_t i = 0; i < count; ++i)
+                linear[n++] = px;
         } else {
             for (std::size_t i = 0; i < count; ++i) {
                 if (!pixelAt(pos, linear[n++])) return false;
@@ -245,7 +257,8 @@ bool DecodeTga(std::string_view bytes, Decoded& out) {
         const int row = topDown ? y : h - 1 - y;
         for (int x = 0; x < w; ++x) {
             const int col = rightToLeft ? w - 1 - x : x;
-            out.pixmap.argb[static_cast<std::size_t>(row) * w + col] = linear[static_cast<std::size_t>(y) * w + x];
+            out.pixmap.argb[static_cast<std::size_t>(row) * w + col] =
+                linear[static_cast<std::size_t>(y) * w + x];
         }
     }
     return true;
@@ -278,7 +291,8 @@ bool EncodePng(const Pixmap& pixmap, int level, std::string& out) {
         rgba[i * 4 + 3] = static_cast<unsigned char>(p >> 24);
     }
     std::vector<png_bytep> rows(static_cast<std::size_t>(pixmap.height));
-    for (int y = 0; y < pixmap.height; ++y) rows[static_cast<std::size_t>(y)] = &rgba[static_cast<std::size_t>(y) * pixmap.width * 4];
+    for (int y = 0; y < pixmap.height; ++y)
+        rows[static_cast<std::size_t>(y)] = &rgba[static_cast<std::size_t>(y) * pixmap.width * 4];
     return WritePng(rows.data(), pixmap.width, pixmap.height, level, &out);
 }
 

@@ -151,7 +151,9 @@ void RemakeRenderer() {
 } // namespace
 
 namespace sdl {
-void ResetInput() { State() = InputState{}; }
+void ResetInput() {
+    State() = InputState{};
+}
 } // namespace sdl
 
 void PumpEvents() {
@@ -210,7 +212,9 @@ int KeyHits(int vk) {
     return n;
 }
 
-bool KeyDown(int vk) { return vk >= 0 && vk <= 255 && State().down[vk]; }
+bool KeyDown(int vk) {
+    return vk >= 0 && vk <= 255 && State().down[vk];
+}
 
 char32_t NextChar() {
     std::deque<char32_t>& q = State().chars;
@@ -244,9 +248,13 @@ int MouseHits(int button) {
     return n;
 }
 
-bool MouseDown(int button) { return button >= 1 && button <= 3 && State().buttonDown[button]; }
+bool MouseDown(int button) {
+    return button >= 1 && button <= 3 && State().buttonDown[button];
+}
 
-int MouseWheel() { return State().wheel; }
+int MouseWheel() {
+    return State().wheel;
+}
 
 void FlushMouse() {
     State().buttonHits.fill(0);

@@ -62,8 +62,8 @@ SDL_Renderer* TryRenderer(SDL_Window* window, int index) {
     // The software renderer draws into the window's own pixels; SDL would otherwise put them
     // on screen through a hidden GL renderer of its own.
     SDL_RendererInfo info;
-    const bool software = index >= 0 && SDL_GetRenderDriverInfo(index, &info) == 0 &&
-                          std::string_view(info.name) == "software";
+    const bool software =
+        index >= 0 && SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software";
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
     SDL_Renderer* r = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
     return r ? r : SDL_CreateRenderer(window, index, 0);
@@ -94,7 +94,7 @@ void ApplyIcon() {
     sdl::Context& c = Ctx();
     if (!c.window || c.icon.empty()) return;
     SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(c.icon.data(), c.iconW, c.iconH, 32,
-                                                                     c.iconW * 4, SDL_PIXELFORMAT_RGBA32);
+                                                                    c.iconW * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(c.window, surface);
     SDL_FreeSurface(surface);
@@ -117,7 +117,8 @@ void WaitForWindowSize(int w, int h) {
 // GL drivers are not made to be unloaded and loaded again in one process, and what they leave
 // behind should stay traceable to them: every library loaded so far stays for good.
 int PinLibrary(dl_phdr_info* info, std::size_t, void*) {
-    if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (info->dlpi_name && info->dlpi_name[0])
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     return 0;
 }
 
@@ -159,7 +160,9 @@ void Shutdown() {
     sdl::ResetInput();
 }
 
-bool Started() { return Ctx().started; }
+bool Started() {
+    return Ctx().started;
+}
 
 bool OpenWindow(int w, int h, bool fullscreen) {
     sdl::Context& c = Ctx();
@@ -167,7 +170,8 @@ bool OpenWindow(int w, int h, bool fullscreen) {
     if (!c.window) {
         Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
         if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        c.window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        c.window =
+            SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!c.window) return false;
         c.renderer = MakeRenderer(c.window, c.options.renderer);
         if (!c.renderer) {
@@ -195,8 +199,12 @@ bool OpenWindow(int w, int h, bool fullscreen) {
     return true;
 }
 
-bool WindowOpen() { return Ctx().window != nullptr; }
-bool IsFullScreen() { return Ctx().window != nullptr && Ctx().fullscreen; }
+bool WindowOpen() {
+    return Ctx().window != nullptr;
+}
+bool IsFullScreen() {
+    return Ctx().window != nullptr && Ctx().fullscreen;
+}
 
 Vec2 DesktopSize() {
     const sdl::Context& c = Ctx();
@@ -207,7 +215,9 @@ Vec2 DesktopSize() {
     return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
 }
 
-Vec2 OutputPixels() { return sdl::OutputSize(); }
+Vec2 OutputPixels() {
+    return sdl::OutputSize();
+}
 
 std::string RendererName() {
     SDL_RendererInfo info;
@@ -221,7 +231,9 @@ void SetTitle(std::string_view utf8) {
     if (c.window) SDL_SetWindowTitle(c.window, c.title.c_str());
 }
 
-std::string Title() { return Ctx().title; }
+std::string Title() {
+    return Ctx().title;
+}
 
 void SetIcon(const unsigned char* rgba, int width, int height) {
     sdl::Context& c = Ctx();
@@ -272,12 +284,22 @@ void SetFittedView(Vec2 design, int mode) {
     sdl::UpdateScale();
 }
 
-const ViewSetup& View() { return Ctx().view; }
-float PixelsPerUnit() { return Ctx().sx; }
+const ViewSetup& View() {
+    return Ctx().view;
+}
+float PixelsPerUnit() {
+    return Ctx().sx;
+}
 
-bool WindowInactive() { return Ctx().inactive; }
-bool CloseRequested() { return Ctx().closeRequested; }
-void ClearCloseRequest() { Ctx().closeRequested = false; }
+bool WindowInactive() {
+    return Ctx().inactive;
+}
+bool CloseRequested() {
+    return Ctx().closeRequested;
+}
+void ClearCloseRequest() {
+    Ctx().closeRequested = false;
+}
 
 void Clear(int r, int g, int b) {
     const sdl::Context& c = Ctx();
@@ -316,7 +338,8 @@ Pixmap ReadFrame() {
                              frame.width * 4) != 0) {
         return Pixmap{};
     }
-    for (std::uint32_t& p : frame.argb) p |= 0xFF000000u;
+    for (std::uint32_t& p : frame.argb)
+        p |= 0xFF000000u;
     return frame;
 }
 

@@ -110,6 +110,7 @@ TEST(BlendNumber, OnlyOneToFiveChangeThePen) {
     EXPECT_EQ(pen.r + pen.g + pen.b, 3 * 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, BlendTest, testing::ValuesIn(qvtest::kRenderTargets), qvtest::RenderTargetName);
+INSTANTIATE_TEST_SUITE_P(Renderers, BlendTest, testing::ValuesIn(qvtest::kRenderTargets),
+                         qvtest::RenderTargetName);
 
 } // namespace

@@ -14,8 +14,8 @@ using qvtest::Rgb;
 constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0}, kBack{0, 0, 0};
 
 // Red top left, green top right, blue bottom left, yellow bottom right.
-const std::vector<std::uint32_t> kFourColours = {Argb(255, 255, 0, 0), Argb(255, 0, 255, 0), Argb(255, 0, 0, 255),
-                                                 Argb(255, 255, 255, 0)};
+const std::vector<std::uint32_t> kFourColours = {Argb(255, 255, 0, 0), Argb(255, 0, 255, 0),
+                                                 Argb(255, 0, 0, 255), Argb(255, 255, 255, 0)};
 
 struct Probe {
     int x, y;
@@ -32,15 +32,51 @@ struct TransformCase {
 
 // The 2x2 picture drawn x10 at (100, 100); each probe sits in the middle of a 10x10 quadrant.
 const TransformCase kTransforms[] = {
-    {"plain", {0, 0}, {10, 10}, 0, {{105, 105, kRed}, {115, 105, kGreen}, {105, 115, kBlue}, {115, 115, kYellow}}},
-    {"handle_centre", {1, 1}, {10, 10}, 0, {{95, 95, kRed}, {105, 95, kGreen}, {95, 105, kBlue}, {105, 105, kYellow}}},
-    {"mirror_x", {1, 1}, {-10, 10}, 0, {{95, 95, kGreen}, {105, 95, kRed}, {95, 105, kYellow}, {105, 105, kBlue}}},
-    {"mirror_y", {1, 1}, {10, -10}, 0, {{95, 95, kBlue}, {105, 95, kYellow}, {95, 105, kRed}, {105, 105, kGreen}}},
-    {"mirror_x_at_corner", {0, 0}, {-10, 10}, 0, {{95, 105, kRed}, {85, 105, kGreen}, {95, 115, kBlue}, {85, 115, kYellow}}},
-    {"turn_90_about_centre", {1, 1}, {10, 10}, 90, {{105, 95, kRed}, {105, 105, kGreen}, {95, 105, kYellow}, {95, 95, kBlue}}},
-    {"turn_90_about_corner", {0, 0}, {10, 10}, 90, {{95, 105, kRed}, {95, 115, kGreen}, {85, 105, kBlue}, {85, 115, kYellow}}},
-    {"turn_180_stretched", {0, 0}, {20, 10}, 180, {{90, 95, kRed}, {70, 95, kGreen}, {90, 85, kBlue}, {70, 85, kYellow}}},
-    {"negative_handle", {-1, -2}, {10, 10}, 0, {{115, 125, kRed}, {125, 125, kGreen}, {115, 135, kBlue}, {125, 135, kYellow}}},
+    {"plain",
+     {0, 0},
+     {10, 10},
+     0,
+     {{105, 105, kRed}, {115, 105, kGreen}, {105, 115, kBlue}, {115, 115, kYellow}}},
+    {"handle_centre",
+     {1, 1},
+     {10, 10},
+     0,
+     {{95, 95, kRed}, {105, 95, kGreen}, {95, 105, kBlue}, {105, 105, kYellow}}},
+    {"mirror_x",
+     {1, 1},
+     {-10, 10},
+     0,
+     {{95, 95, kGreen}, {105, 95, kRed}, {95, 105, kYellow}, {105, 105, kBlue}}},
+    {"mirror_y",
+     {1, 1},
+     {10, -10},
+     0,
+     {{95, 95, kBlue}, {105, 95, kYellow}, {95, 105, kRed}, {105, 105, kGreen}}},
+    {"mirror_x_at_corner",
+     {0, 0},
+     {-10, 10},
+     0,
+     {{95, 105, kRed}, {85, 105, kGreen}, {95, 115, kBlue}, {85, 115, kYellow}}},
+    {"turn_90_about_centre",
+     {1, 1},
+     {10, 10},
+     90,
+     {{105, 95, kRed}, {105, 105, kGreen}, {95, 105, kYellow}, {95, 95, kBlue}}},
+    {"turn_90_about_corner",
+     {0, 0},
+     {10, 10},
+     90,
+     {{95, 105, kRed}, {95, 115, kGreen}, {85, 105, kBlue}, {85, 115, kYellow}}},
+    {"turn_180_stretched",
+     {0, 0},
+     {20, 10},
+     180,
+     {{90, 95, kRed}, {70, 95, kGreen}, {90, 85, kBlue}, {70, 85, kYellow}}},
+    {"negative_handle",
+     {-1, -2},
+     {10, 10},
+     0,
+     {{115, 125, kRed}, {125, 125, kGreen}, {115, 135, kBlue}, {125, 135, kYellow}}},
 };
 
 class DrawTest : public qvtest::RenderTest {};
@@ -57,7 +93,8 @@ TEST_P(DrawTest, TransformsLandWhereTheFormulaSays) {
         plat::CurrentPen().rotation = c.rotation;
         plat::DrawImage(*image, 100, 100);
         const plat::Pixmap frame = plat::ReadFrame();
-        for (const Probe& p : c.probes) EXPECT_TRUE(Near(frame, p.x, p.y, p.want));
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(Near(frame, p.x, p.y, p.want));
     }
 }
 
@@ -99,8 +136,8 @@ TEST_P(DrawTest, SubRectangleWithItsOwnHandle) {
 }
 
 // Writes an 8-bit PNG without an alpha channel (RGB) or with one (RGBA).
-std::string WritePng(const qvtest::TempDir& dir, const char* name, int w, int h, const std::vector<std::uint32_t>& argb,
-                     bool alpha) {
+std::string WritePng(const qvtest::TempDir& dir, const char* name, int w, int h,
+                     const std::vector<std::uint32_t>& argb, bool alpha) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -271,7 +308,8 @@ TEST_P(DrawTest, FilterFlagsSmoothEnlargedPictures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, DrawTest, testing::ValuesIn(qvtest::kRenderTargets), qvtest::RenderTargetName);
+INSTANTIATE_TEST_SUITE_P(Renderers, DrawTest, testing::ValuesIn(qvtest::kRenderTargets),
+                         qvtest::RenderTargetName);
 
 TEST(Handles, MidHandleHalvesWholeFrameSizes) {
     const std::vector<std::uint32_t> pixels(15, Argb(255, 1, 2, 3));

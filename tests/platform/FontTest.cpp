@@ -1,5 +1,5 @@
-#include "tests/platform/RenderFixture.h"
 #include "platform/Utf8.h"
+#include "tests/platform/RenderFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
@@ -93,7 +93,8 @@ TEST_P(FontDraw, TextHangsFromItsTopLeftWithThePen) {
         EXPECT_LE(plain.right, 100 + w);
         EXPECT_LE(plain.bottom, 50 + h);
         EXPECT_GT(plain.right - plain.left, w / 2);
-        const qvtest::Rgb ink = qvtest::RgbOf(plat::ReadFrame().at(plain.left + 1, (plain.top + plain.bottom) / 2));
+        const qvtest::Rgb ink =
+            qvtest::RgbOf(plat::ReadFrame().at(plain.left + 1, (plain.top + plain.bottom) / 2));
         EXPECT_EQ(ink.g, 0) << "tinted";
 
         // Scale 2 about (x, y): twice the size, the top left stays put.
@@ -122,7 +123,8 @@ TEST_P(FontDraw, TextHangsFromItsTopLeftWithThePen) {
 TEST_P(FontDraw, CharactersOutsideTheFirstAtlasStillDraw) {
     plat::CurrentPen().font = plat::LoadFont(kSans, 48);
     std::string many;
-    for (char32_t cp = 0x100; cp < 0x250; ++cp) plat::AppendUtf8(many, cp); // grows the atlas
+    for (char32_t cp = 0x100; cp < 0x250; ++cp)
+        plat::AppendUtf8(many, cp); // grows the atlas
     plat::Clear();
     plat::DrawText(many, 0, 0);
     plat::Clear();
@@ -133,6 +135,7 @@ TEST_P(FontDraw, CharactersOutsideTheFirstAtlasStillDraw) {
     plat::CurrentPen().font = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, FontDraw, testing::ValuesIn(qvtest::kRenderTargets), qvtest::RenderTargetName);
+INSTANTIATE_TEST_SUITE_P(Renderers, FontDraw, testing::ValuesIn(qvtest::kRenderTargets),
+                         qvtest::RenderTargetName);
 
 } // namespace

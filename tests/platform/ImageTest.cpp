@@ -21,7 +21,8 @@ constexpr std::uint32_t Argb(int a, int r, int g, int b) {
 std::vector<std::uint32_t> Sample(bool alpha) {
     std::vector<std::uint32_t> p;
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 4; ++x) p.push_back(Argb(alpha ? 60 * x + 15 : 255, 60 * x, 100 * y, 10 + x + 20 * y));
+        for (int x = 0; x < 4; ++x)
+            p.push_back(Argb(alpha ? 60 * x + 15 : 255, 60 * x, 100 * y, 10 + x + 20 * y));
     }
     return p;
 }
@@ -119,13 +120,15 @@ std::string TgaRleBytes(const std::vector<std::uint32_t>& argb, int w, int h) {
     put(argb[0]);
     const int rest = w * h - 3;
     t += static_cast<char>(rest - 1);
-    for (int i = 3; i < w * h; ++i) put(argb[static_cast<std::size_t>(i)]);
+    for (int i = 3; i < w * h; ++i)
+        put(argb[static_cast<std::size_t>(i)]);
     return t;
 }
 
 std::string BmpBytes(const std::vector<std::uint32_t>& argb, int w, int h) {
     std::vector<std::uint32_t> pixels(argb);
-    SDL_Surface* const s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* const s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGB888);
     std::string out(4096, '\0');
     SDL_RWops* const rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
     EXPECT_EQ(SDL_SaveBMP_RW(s, rw, 0), 0);
@@ -145,7 +148,8 @@ TEST(Decode, EachFormatReadsBackItsPixels) {
         std::vector<std::uint32_t> want;
     };
     std::vector<std::uint32_t> tgaRleWant(opaque);
-    for (int i = 0; i < 3; ++i) tgaRleWant[static_cast<std::size_t>(i)] = opaque[0];
+    for (int i = 0; i < 3; ++i)
+        tgaRleWant[static_cast<std::size_t>(i)] = opaque[0];
     const Case cases[] = {
         {"rgba.png", PngBytes(rgba, 4, 3, true), rgba},
         {"rgb.png", PngBytes(opaque, 4, 3, false), opaque},
@@ -161,7 +165,8 @@ TEST(Decode, EachFormatReadsBackItsPixels) {
         ASSERT_TRUE(plat::LoadPixmap(path, p));
         ASSERT_EQ(p.width, 4);
         ASSERT_EQ(p.height, 3);
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(p.argb[static_cast<std::size_t>(i)], c.want[static_cast<std::size_t>(i)]) << i;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(p.argb[static_cast<std::size_t>(i)], c.want[static_cast<std::size_t>(i)]) << i;
         const plat::ImageRef image = plat::LoadImage(path);
         ASSERT_TRUE(image);
         EXPECT_EQ(plat::ImageWidth(*image), 4);

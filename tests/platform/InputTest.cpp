@@ -122,7 +122,8 @@ TEST_F(InputTest, KeysMapToWindowsVirtualKeys) {
         Press(c.sym, c.scancode);
         plat::PumpEvents();
         EXPECT_EQ(plat::KeyHits(c.vk), 1) << SDL_GetKeyName(c.sym);
-        for (int vk = 0; vk < 256; ++vk) EXPECT_EQ(plat::KeyHits(vk), 0) << SDL_GetKeyName(c.sym) << " also hit " << vk;
+        for (int vk = 0; vk < 256; ++vk)
+            EXPECT_EQ(plat::KeyHits(vk), 0) << SDL_GetKeyName(c.sym) << " also hit " << vk;
     }
 }
 
@@ -139,7 +140,8 @@ TEST_F(InputTest, TypedCharactersQueueAsCodePoints) {
     Text("\xE2\x82\xAC");          // the euro sign
     plat::PumpEvents();
     const char32_t want[] = {97, 233, 8, 8, 13, 0x20AC};
-    for (const char32_t cp : want) EXPECT_EQ(plat::NextChar(), cp);
+    for (const char32_t cp : want)
+        EXPECT_EQ(plat::NextChar(), cp);
     EXPECT_EQ(plat::NextChar(), 0U);
     EXPECT_EQ(plat::KeyHits(plat::VkBack), 1) << "the repeat is no hit";
 }

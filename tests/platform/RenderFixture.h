@@ -36,7 +36,8 @@ struct Rgb {
 };
 
 inline Rgb RgbOf(std::uint32_t argb) {
-    return {static_cast<int>((argb >> 16) & 255), static_cast<int>((argb >> 8) & 255), static_cast<int>(argb & 255)};
+    return {static_cast<int>((argb >> 16) & 255), static_cast<int>((argb >> 8) & 255),
+            static_cast<int>(argb & 255)};
 }
 
 inline testing::AssertionResult Near(const plat::Pixmap& frame, int x, int y, Rgb want, int tolerance = 2) {
@@ -48,9 +49,9 @@ inline testing::AssertionResult Near(const plat::Pixmap& frame, int x, int y, Rg
         std::abs(got.b - want.b) <= tolerance) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << got.r << ", " << got.g << ", "
-                                       << got.b << "), want (" << want.r << ", " << want.g << ", " << want.b
-                                       << ")";
+    return testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is (" << got.r << ", " << got.g << ", " << got.b
+           << "), want (" << want.r << ", " << want.g << ", " << want.b << ")";
 }
 
 class RenderTest : public testing::TestWithParam<RenderTarget> {

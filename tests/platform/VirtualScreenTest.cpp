@@ -108,7 +108,8 @@ TEST_P(ViewWindow, MousePixelsBecomeDesignUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ViewWindow,
-                         testing::Values(plat::Vec2{1366, 768}, plat::Vec2{1920, 1080}, plat::Vec2{1280, 1024}),
+                         testing::Values(plat::Vec2{1366, 768}, plat::Vec2{1920, 1080},
+                                         plat::Vec2{1280, 1024}),
                          [](const testing::TestParamInfo<plat::Vec2>& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         std::printf("    {0x%02X,\n", cp);
         for (int y = 0; y < height; ++y) {
             std::printf("     \"");
-            for (int x = 0; x < width; ++x) std::printf("%x", cell[static_cast<std::size_t>(y) * width + x]);
+            for (int x = 0; x < width; ++x)
+                std::printf("%x", cell[static_cast<std::size_t>(y) * width + x]);
             std::printf("\"%s\n", y + 1 == height ? "}," : "");
         }
     }
