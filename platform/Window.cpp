@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/SdlContext.h"
+#include "platform/System.h"
 
 #include <algorithm>
 #include <chrono>
@@ -229,6 +230,7 @@ void SetTitle(std::string_view utf8) {
     sdl::Context& c = Ctx();
     c.title = std::string(utf8);
     if (c.window) SDL_SetWindowTitle(c.window, c.title.c_str());
+    SetMessageBoxTitle(c.title);
 }
 
 std::string Title() {
