@@ -7,7 +7,9 @@
 
 namespace {
 
-float Lerp(const float a, const float b, const float t) { return a + (b - a) * t; }
+float Lerp(const float a, const float b, const float t) {
+    return a + (b - a) * t;
+}
 
 float Cubic(const float start, const float end, const float control1, const float control2, const float t) {
     const double u = 1.0 - t;
@@ -30,11 +32,13 @@ float QuadBezierY(const float start, const float end, const float control, const
     return Quad(start, end, control, t);
 }
 
-float CubicBezierX(const float start, const float end, const float control1, const float control2, const float t) {
+float CubicBezierX(const float start, const float end, const float control1, const float control2,
+                   const float t) {
     return Cubic(start, end, control1, control2, t);
 }
 
-float CubicBezierY(const float start, const float end, const float control1, const float control2, const float t) {
+float CubicBezierY(const float start, const float end, const float control1, const float control2,
+                   const float t) {
     return Cubic(start, end, control1, control2, t);
 }
 
@@ -114,4 +118,6 @@ RGBRef GradientColourAt(TGradient& gradient, const float t) {
     return result;
 }
 
-void PutGradientRGB(TRGB& result, TGradient& gradient, const float t) { gradient.PutRGB(result, t); }
+void PutGradientRGB(TRGB& result, TGradient& gradient, const float t) {
+    gradient.PutRGB(result, t);
+}

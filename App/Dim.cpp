@@ -56,7 +56,9 @@ std::string TDim::ToString() const {
                  IntToStr(isSplaszczenie)});
 }
 
-DimRef TDim::Copy() const { return NewDim(x, y, w, h, position); }
+DimRef TDim::Copy() const {
+    return NewDim(x, y, w, h, position);
+}
 
 void TDim::SetDataFromOtherDim(const TDim& other) {
     x = other.x;
@@ -132,7 +134,9 @@ RGBRef TRGB::GetClose(const int spread) const {
     return NewRGB(nr, ng, nb, 1, 1);
 }
 
-RGBRef TRGB::Copy() const { return NewRGB(r, g, b, a, position); }
+RGBRef TRGB::Copy() const {
+    return NewRGB(r, g, b, a, position);
+}
 
 void TRGB::SetData(const int nr, const int ng, const int nb, const float na, const float nposition) {
     r = nr;
@@ -142,7 +146,9 @@ void TRGB::SetData(const int nr, const int ng, const int nb, const float na, con
     position = nposition;
 }
 
-void TRGB::SetDataFromOtherRGB(const TRGB& other) { SetData(other.r, other.g, other.b, other.a, other.position); }
+void TRGB::SetDataFromOtherRGB(const TRGB& other) {
+    SetData(other.r, other.g, other.b, other.a, other.position);
+}
 
 void TRGB::FromString(const std::string_view text) {
     PieceReader in(text);
@@ -160,7 +166,9 @@ std::string TTFR::ToString() const {
                  IntToStr(isSplaszczenie)});
 }
 
-TFRRef TTFR::Copy() const { return NewTFR(sx, sy, Rotation, Position); }
+TFRRef TTFR::Copy() const {
+    return NewTFR(sx, sy, Rotation, Position);
+}
 
 void TTFR::SetData(const float nsx, const float nsy, const float nrotation, const float nposition) {
     sx = nsx;
@@ -169,7 +177,9 @@ void TTFR::SetData(const float nsx, const float nsy, const float nrotation, cons
     Position = nposition;
 }
 
-void TTFR::SetDataFromOtherTFR(const TTFR& other) { SetData(other.sx, other.sy, other.Rotation, other.Position); }
+void TTFR::SetDataFromOtherTFR(const TTFR& other) {
+    SetData(other.sx, other.sy, other.Rotation, other.Position);
+}
 
 float TTFR::GetSplatPer(const float p) const {
     constexpr double degree = 3.14159265358979323846 / 180.0;
@@ -206,11 +216,13 @@ void TTFR::FromString(const std::string_view text) {
 // ---- TPer
 
 std::string TPer::ToString() const {
-    return "TPER( " + name + " ) = " + FloatToStr(p) + ", " + FloatToStr(dp) + " - Speed: " + FloatToStr(speed) +
-           ", Type: " + IntToStr(Typ);
+    return "TPER( " + name + " ) = " + FloatToStr(p) + ", " + FloatToStr(dp) +
+           " - Speed: " + FloatToStr(speed) + ", Type: " + IntToStr(Typ);
 }
 
-void TPer::GO(const float target) { dp = target; }
+void TPer::GO(const float target) {
+    dp = target;
+}
 
 void TPer::Set(const float value) {
     p = value;
@@ -222,26 +234,46 @@ void TPer::Start(const float value, const float target) {
     dp = target;
 }
 
-float TPer::Value() const { return p; }
-float TPer::ValueSin() const { return p; }
-float TPer::ValueCos() const { return p; }
+float TPer::Value() const {
+    return p;
+}
+float TPer::ValueSin() const {
+    return p;
+}
+float TPer::ValueCos() const {
+    return p;
+}
 
 void TPer::Update() {
     p = MoveToward(p, dp, speed, -1);
     if (p != dp) return;
-    if (Typ == 1) dp = dp == 0 ? 1.0f : 0.0f;
-    else if (Typ == 2) dp = -dp;
+    if (Typ == 1)
+        dp = dp == 0 ? 1.0f : 0.0f;
+    else if (Typ == 2)
+        dp = -dp;
 }
 
 // ---- Boxed numbers
 
-std::string TFloatObj::ToString() const { return FloatToStr(v); }
-int TFloatObj::ToInt() const { return TruncToInt(v); }
-IntObjRef TFloatObj::ToIntObj() const { return NewIntObj(ToInt()); }
+std::string TFloatObj::ToString() const {
+    return FloatToStr(v);
+}
+int TFloatObj::ToInt() const {
+    return TruncToInt(v);
+}
+IntObjRef TFloatObj::ToIntObj() const {
+    return NewIntObj(ToInt());
+}
 
-std::string TIntObj::ToString() const { return IntToStr(v); }
-float TIntObj::ToFloat() const { return static_cast<float>(v); }
-FloatObjRef TIntObj::ToFloatOjb() const { return NewFloatObj(ToFloat()); }
+std::string TIntObj::ToString() const {
+    return IntToStr(v);
+}
+float TIntObj::ToFloat() const {
+    return static_cast<float>(v);
+}
+FloatObjRef TIntObj::ToFloatOjb() const {
+    return NewFloatObj(ToFloat());
+}
 
 int CompareFloatObj(const TFloatObj& a, const TFloatObj& b) {
     return TruncToInt((static_cast<double>(b.v) - static_cast<double>(a.v)) * 100000.0);
@@ -249,8 +281,8 @@ int CompareFloatObj(const TFloatObj& a, const TFloatObj& b) {
 
 // ---- Creation
 
-DimRef NewDim(const float x, const float y, const float w, const float h, const float position, const float x1,
-              const float y1, const float x2, const float y2) {
+DimRef NewDim(const float x, const float y, const float w, const float h, const float position,
+              const float x1, const float y1, const float x2, const float y2) {
     auto dim = std::make_shared<TDim>();
     dim->SetData(x, y, w, h);
     dim->position = position;
@@ -261,7 +293,9 @@ DimRef NewDim(const float x, const float y, const float w, const float h, const 
     return dim;
 }
 
-DimRef NewDimPos(const float x, const float y, const float position) { return NewDim(x, y, 0, 0, position); }
+DimRef NewDimPos(const float x, const float y, const float position) {
+    return NewDim(x, y, 0, 0, position);
+}
 
 RGBRef NewRGB(const int r, const int g, const int b, const float alpha, const float position) {
     auto rgb = std::make_shared<TRGB>();

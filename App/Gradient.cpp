@@ -20,7 +20,8 @@ TRGB GradientScratch;
 
 RGBArray KeysFromString(const std::string_view text) {
     RGBArray keys;
-    for (const std::string& piece : SplitAtChar(text, '#')) keys.push_back(NewRGBFromString(piece));
+    for (const std::string& piece : SplitAtChar(text, '#'))
+        keys.push_back(NewRGBFromString(piece));
     return keys;
 }
 
@@ -35,11 +36,14 @@ std::string TGradient::ToString() const {
     return text;
 }
 
-void TGradient::Free() { rgb.clear(); }
+void TGradient::Free() {
+    rgb.clear();
+}
 
 GradientRef TGradient::Copy() const {
     auto copy = std::make_shared<TGradient>();
-    for (const RGBRef& key : rgb) copy->rgb.push_back(key->Copy());
+    for (const RGBRef& key : rgb)
+        copy->rgb.push_back(key->Copy());
     return copy;
 }
 
@@ -98,7 +102,9 @@ RGBRef TGradient::SplitIn(const float t) {
     return key;
 }
 
-void TGradient::Sort() { StableKeySort(rgb, GradientSortFunction); }
+void TGradient::Sort() {
+    StableKeySort(rgb, GradientSortFunction);
+}
 
 int TGradient::GradientSortFunction(const TRGB& a, const TRGB& b) {
     return TruncToInt((static_cast<double>(b.position) - static_cast<double>(a.position)) * 1000.0);
@@ -120,7 +126,9 @@ void TGradient::FindTwo(const float t) {
     GradientFindPer = 1;
 }
 
-void TGradient::FromString(const std::string_view text) { rgb = KeysFromString(text); }
+void TGradient::FromString(const std::string_view text) {
+    rgb = KeysFromString(text);
+}
 
 // ---- Creation and files
 
@@ -130,11 +138,14 @@ GradientRef NewGradient(RGBArray keys) {
     return gradient;
 }
 
-GradientRef GradientFromString(const std::string_view text) { return NewGradient(KeysFromString(text)); }
+GradientRef GradientFromString(const std::string_view text) {
+    return NewGradient(KeysFromString(text));
+}
 
 void SaveGradients(const GradientArray& gradients, const std::string_view path) {
     std::string text;
-    for (const GradientRef& gradient : gradients) text += gradient->ToString() + "\n";
+    for (const GradientRef& gradient : gradients)
+        text += gradient->ToString() + "\n";
     plat::WriteText(path, text);
 }
 
@@ -149,8 +160,10 @@ GradientArray LoadGradients(const std::string_view path) {
 
 GradientRef MixGradients(TGradient& a, TGradient& b) {
     std::vector<FloatObjRef> positions;
-    for (const RGBRef& key : a.rgb) positions.push_back(NewFloatObj(key->position));
-    for (const RGBRef& key : b.rgb) positions.push_back(NewFloatObj(key->position));
+    for (const RGBRef& key : a.rgb)
+        positions.push_back(NewFloatObj(key->position));
+    for (const RGBRef& key : b.rgb)
+        positions.push_back(NewFloatObj(key->position));
     StableKeySort(positions, [](const TFloatObj& first, const TFloatObj& second) {
         return -CompareFloatObj(first, second);
     });
@@ -169,31 +182,39 @@ GradientRef MixGradients(TGradient& a, TGradient& b) {
 
 // ---- Presets
 
-GradientRef FadeWhiteToClear() { return NewGradient({NewRGB(255, 255, 255, 1, 0), NewRGB(0, 0, 0, 0, 1)}); }
+GradientRef FadeWhiteToClear() {
+    return NewGradient({NewRGB(255, 255, 255, 1, 0), NewRGB(0, 0, 0, 0, 1)});
+}
 
-GradientRef WhiteToBlack() { return NewGradient({NewRGB(255, 255, 255, 1, 0), NewRGB(0, 0, 0, 1, 1)}); }
+GradientRef WhiteToBlack() {
+    return NewGradient({NewRGB(255, 255, 255, 1, 0), NewRGB(0, 0, 0, 1, 1)});
+}
 
-GradientRef RedToBlue() { return NewGradient({NewRGB(255, 0, 0, 1, 0), NewRGB(0, 0, 255, 1, 1)}); }
+GradientRef RedToBlue() {
+    return NewGradient({NewRGB(255, 0, 0, 1, 0), NewRGB(0, 0, 255, 1, 1)});
+}
 
 GradientRef FadingRainbow() {
-    return NewGradient({NewRGB(255, 255, 255, 1, 0), NewRGB(255, 255, 0, 0.9f, 0.15f), NewRGB(0, 255, 0, 0.9f, 0.3f),
-                        NewRGB(255, 0, 0, 0.8f, 0.45f), NewRGB(255, 0, 255, 0.8f, 0.6f),
-                        NewRGB(0, 255, 255, 0.6f, 0.75f), NewRGB(0, 0, 255, 0.6f, 0.9f), NewRGB(0, 0, 0, 0.4f, 1)});
+    return NewGradient({NewRGB(255, 255, 255, 1, 0), NewRGB(255, 255, 0, 0.9f, 0.15f),
+                        NewRGB(0, 255, 0, 0.9f, 0.3f), NewRGB(255, 0, 0, 0.8f, 0.45f),
+                        NewRGB(255, 0, 255, 0.8f, 0.6f), NewRGB(0, 255, 255, 0.6f, 0.75f),
+                        NewRGB(0, 0, 255, 0.6f, 0.9f), NewRGB(0, 0, 0, 0.4f, 1)});
 }
 
 GradientRef FourColours() {
-    return NewGradient({NewRGB(255, 0, 0, 0.5f, 0), NewRGB(0, 255, 0, 0.25f, 0.33f), NewRGB(255, 255, 0, 0.75f, 0.66f),
-                        NewRGB(0, 0, 255, 1, 1)});
+    return NewGradient({NewRGB(255, 0, 0, 0.5f, 0), NewRGB(0, 255, 0, 0.25f, 0.33f),
+                        NewRGB(255, 255, 0, 0.75f, 0.66f), NewRGB(0, 0, 255, 1, 1)});
 }
 
 GradientRef EightColours() {
     return NewGradient({NewRGB(0, 0, 0, 1, 0), NewRGB(255, 0, 0, 1, 0.125f), NewRGB(0, 255, 0, 1, 0.25f),
-                        NewRGB(0, 0, 255, 1, 0.375f), NewRGB(255, 0, 255, 1, 0.5f), NewRGB(0, 255, 255, 1, 0.625f),
-                        NewRGB(255, 255, 0, 1, 0.75f), NewRGB(255, 255, 255, 1, 0.875f), NewRGB(0, 0, 0, 1, 1)});
+                        NewRGB(0, 0, 255, 1, 0.375f), NewRGB(255, 0, 255, 1, 0.5f),
+                        NewRGB(0, 255, 255, 1, 0.625f), NewRGB(255, 255, 0, 1, 0.75f),
+                        NewRGB(255, 255, 255, 1, 0.875f), NewRGB(0, 0, 0, 1, 1)});
 }
 
 GradientRef RainbowLoop() {
     return NewGradient({NewRGB(255, 0, 0, 1, 0.15f), NewRGB(0, 255, 0, 1, 0.3f), NewRGB(0, 0, 255, 1, 0.45f),
-                        NewRGB(255, 0, 255, 1, 0.6f), NewRGB(0, 255, 255, 1, 0.75f), NewRGB(255, 255, 0, 1, 0.9f),
-                        NewRGB(255, 0, 0, 1, 1)});
+                        NewRGB(255, 0, 255, 1, 0.6f), NewRGB(0, 255, 255, 1, 0.75f),
+                        NewRGB(255, 255, 0, 1, 0.9f), NewRGB(255, 0, 0, 1, 1)});
 }

@@ -1,6 +1,8 @@
 #include "App/Object.h"
 
-std::string ObjectToString(const ObjectRef& object) { return object ? object->ToString() : std::string(); }
+std::string ObjectToString(const ObjectRef& object) {
+    return object ? object->ToString() : std::string();
+}
 
 ObjectList CopyList(const ObjectList& list) {
     ObjectList copy;

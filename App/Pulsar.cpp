@@ -9,9 +9,13 @@
 
 namespace {
 
-float FlipTarget(const float target) { return target == 0 ? 1.0f : 0.0f; }
+float FlipTarget(const float target) {
+    return target == 0 ? 1.0f : 0.0f;
+}
 
-float StepFor(const int ms) { return StepPerFrame(static_cast<float>(ms), 60); }
+float StepFor(const int ms) {
+    return StepPerFrame(static_cast<float>(ms), 60);
+}
 
 } // namespace
 

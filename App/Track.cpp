@@ -67,13 +67,18 @@ void SetColour(const std::uint8_t r, const std::uint8_t g, const std::uint8_t b)
 
 // ---- TTrack
 
-std::string TTrack::ToString() const { return JoinKeys(dim, '|'); }
+std::string TTrack::ToString() const {
+    return JoinKeys(dim, '|');
+}
 
-void TTrack::Free() { dim.clear(); }
+void TTrack::Free() {
+    dim.clear();
+}
 
 TrackRef TTrack::Copy() const {
     auto copy = std::make_shared<TTrack>();
-    for (const DimRef& key : dim) copy->dim.push_back(key->Copy());
+    for (const DimRef& key : dim)
+        copy->dim.push_back(key->Copy());
     return copy;
 }
 
@@ -119,30 +124,43 @@ DimRef TTrack::SplitIn(const float t) {
     return key;
 }
 
-void TTrack::RemoveDim(const int index) { EraseAt(dim, index); }
+void TTrack::RemoveDim(const int index) {
+    EraseAt(dim, index);
+}
 
-void TTrack::Sort() { StableKeySort(dim, TrackSortFunction); }
+void TTrack::Sort() {
+    StableKeySort(dim, TrackSortFunction);
+}
 
-int TTrack::TrackSortFunction(const TDim& a, const TDim& b) { return CompareKeyPositions(a.position, b.position); }
+int TTrack::TrackSortFunction(const TDim& a, const TDim& b) {
+    return CompareKeyPositions(a.position, b.position);
+}
 
 void TTrack::FindTwo(const float t) {
-    FindSegment(dim, t, [](const TDim& key) { return key.position; }, TrackFindFrom, TrackFindTo, TrackFindPer);
+    FindSegment(
+        dim, t, [](const TDim& key) { return key.position; }, TrackFindFrom, TrackFindTo, TrackFindPer);
 }
 
 void TTrack::FromString(const std::string_view text) {
     dim.clear();
-    for (const std::string& piece : SplitAtChar(text, '|')) dim.push_back(NewDimFromString(piece));
+    for (const std::string& piece : SplitAtChar(text, '|'))
+        dim.push_back(NewDimFromString(piece));
 }
 
 // ---- TTransform
 
-std::string TTransform::ToString() const { return JoinKeys(tfr, '#'); }
+std::string TTransform::ToString() const {
+    return JoinKeys(tfr, '#');
+}
 
-void TTransform::Free() { tfr.clear(); }
+void TTransform::Free() {
+    tfr.clear();
+}
 
 TransformRef TTransform::Copy() const {
     auto copy = std::make_shared<TTransform>();
-    for (const TFRRef& key : tfr) copy->tfr.push_back(key->Copy());
+    for (const TFRRef& key : tfr)
+        copy->tfr.push_back(key->Copy());
     return copy;
 }
 
@@ -201,18 +219,24 @@ void TTransform::RemoveTFR(const int index) {
 }
 
 void TTransform::FindTwo(const float t) {
-    FindSegment(tfr, t, [](const TTFR& key) { return key.Position; }, TransformFindFrom, TransformFindTo,
-                TransformFindPer);
+    FindSegment(
+        tfr, t, [](const TTFR& key) { return key.Position; }, TransformFindFrom, TransformFindTo,
+        TransformFindPer);
 }
 
 void TTransform::FromString(const std::string_view text) {
     tfr.clear();
-    for (const std::string& piece : SplitAtChar(text, '#')) tfr.push_back(NewTFRFromString(piece));
+    for (const std::string& piece : SplitAtChar(text, '#'))
+        tfr.push_back(NewTFRFromString(piece));
 }
 
-void TTransform::Sort() { StableKeySort(tfr, TFRSortFunction); }
+void TTransform::Sort() {
+    StableKeySort(tfr, TFRSortFunction);
+}
 
-int TTransform::TFRSortFunction(const TTFR& a, const TTFR& b) { return CompareKeyPositions(a.Position, b.Position); }
+int TTransform::TFRSortFunction(const TTFR& a, const TTFR& b) {
+    return CompareKeyPositions(a.Position, b.Position);
+}
 
 void TTransform::DrawSolid(const float x, const float y, const float w, const float h) const {
     SetColour(100, 100, 100);
@@ -276,10 +300,13 @@ TransformRef NewTransform(TFRArray keys) {
     return transform;
 }
 
-TransformRef DefaultTransform() { return NewTransform({NewTFR(1, 1, 0, 0), NewTFR(1, 1, 0, 1)}); }
+TransformRef DefaultTransform() {
+    return NewTransform({NewTFR(1, 1, 0, 0), NewTFR(1, 1, 0, 1)});
+}
 
 TransformRef TransformFromString(const std::string_view text) {
     TFRArray keys;
-    for (const std::string& piece : SplitAtChar(text, '#')) keys.push_back(NewTFRFromString(piece));
+    for (const std::string& piece : SplitAtChar(text, '#'))
+        keys.push_back(NewTFRFromString(piece));
     return NewTransform(std::move(keys));
 }

@@ -10,9 +10,9 @@ TEST(Bezier, QuadraticPoints) {
     const struct {
         float start, end, control, t, value;
     } cases[] = {
-        {0, 100, 0, 0.5f, 25},     // control last: swapped arguments would give 50
-        {0, 100, 100, 0.5f, 75},   {10, 30, -40, 0, 10}, {10, 30, -40, 1, 30},
-        {10, 30, -40, 0.5f, (10 + 2 * -40 + 30) / 4.0f},
+        {0, 100, 0, 0.5f, 25}, // control last: swapped arguments would give 50
+        {0, 100, 100, 0.5f, 75}, {10, 30, -40, 0, 10},
+        {10, 30, -40, 1, 30},    {10, 30, -40, 0.5f, (10 + 2 * -40 + 30) / 4.0f},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(QuadBezierX(c.start, c.end, c.control, c.t), c.value) << c.t;

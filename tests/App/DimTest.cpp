@@ -168,7 +168,8 @@ TEST(Per, ChasesTargetAndBounces) {
 
     per->Start(0, 1);
     FrameDelta = 1;
-    for (int i = 0; i < 3; ++i) per->Update();
+    for (int i = 0; i < 3; ++i)
+        per->Update();
     EXPECT_EQ(per->Value(), 0.75f);
     per->Update();
     EXPECT_EQ(per->p, 1);
@@ -207,8 +208,8 @@ TEST(BoxedNumbers, ConversionsAndCompare) {
         float a, b;
         int order;
     } cases[] = {
-        {1, 2, 100000}, {2, 1, -100000}, {0.5f, 0.5f, 0}, {0, 30000, INT_MAX}, {30000, 0, INT_MIN},
-        {-1e30f, 1e30f, INT_MAX},
+        {1, 2, 100000},      {2, 1, -100000},     {0.5f, 0.5f, 0},
+        {0, 30000, INT_MAX}, {30000, 0, INT_MIN}, {-1e30f, 1e30f, INT_MAX},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CompareFloatObj(*NewFloatObj(c.a), *NewFloatObj(c.b)), c.order) << c.a << " " << c.b;

@@ -27,11 +27,19 @@ TEST_F(PulsarTest, MoveTowardStopsAtTheTarget) {
     const struct {
         float value, target, step, factor, delta, result;
     } cases[] = {
-        {0, 1, 0.25f, 1, 1, 0.25f},  {0, 1, 0.25f, 2, 1, 0.5f},   {0, 1, 0.25f, 0, 1, 0},
-        {0, 1, 0.25f, -1, 2, 0.5f},  {0.9f, 1, 0.25f, -1, 1, 1},  {1, 0, 0.25f, -1, 1, 0.75f},
-        {0.1f, 0, 0.25f, -1, 1, 0},  {0.5f, 0.5f, 9, -1, 1, 0.5f}, {0, 1, 0.25f, -1, 100, 1},
+        {0, 1, 0.25f, 1, 1, 0.25f},
+        {0, 1, 0.25f, 2, 1, 0.5f},
+        {0, 1, 0.25f, 0, 1, 0},
+        {0, 1, 0.25f, -1, 2, 0.5f},
+        {0.9f, 1, 0.25f, -1, 1, 1},
+        {1, 0, 0.25f, -1, 1, 0.75f},
+        {0.1f, 0, 0.25f, -1, 1, 0},
+        {0.5f, 0.5f, 9, -1, 1, 0.5f},
+        {0, 1, 0.25f, -1, 100, 1},
         // A zero duration: the infinite step arrives at once, even with no time passed.
-        {0, 1, inf, -1, 0, 1},       {0, 1, inf, -1, 1, 1},       {1, 0, inf, 0, 1, 0},
+        {0, 1, inf, -1, 0, 1},
+        {0, 1, inf, -1, 1, 1},
+        {1, 0, inf, 0, 1, 0},
         {0.3f, 0.7f, 1, std::numeric_limits<float>::quiet_NaN(), 1, 0.7f},
     };
     for (const auto& c : cases) {
@@ -53,7 +61,8 @@ TEST_F(PulsarTest, PulsarSweepsUpAndDown) {
     const auto pulsar = NewPulsar(0.05f, 0);
     EXPECT_EQ(pulsar->dp, 1);
     std::vector<float> values;
-    for (int frame = 1; frame <= 40; ++frame) values.push_back(pulsar->Update());
+    for (int frame = 1; frame <= 40; ++frame)
+        values.push_back(pulsar->Update());
     EXPECT_LT(values[18], 1);
     EXPECT_EQ(values[19], 1);
     EXPECT_GT(values[38], 0);
@@ -91,7 +100,8 @@ TEST_F(PulsarTest, TimePulsarSweepsInItsTime) {
     pulsar->p = 0;
     pulsar->dp = 1;
     EXPECT_FLOAT_EQ(pulsar->Update(), 1.0f / 60);
-    for (int i = 0; i < 80 && pulsar->dp == 1; ++i) pulsar->Update();
+    for (int i = 0; i < 80 && pulsar->dp == 1; ++i)
+        pulsar->Update();
     EXPECT_EQ(pulsar->p, 1);
     EXPECT_EQ(pulsar->dp, 0);
 
@@ -115,12 +125,14 @@ TEST_F(PulsarTest, AdvTimePulsarRampsAndHolds) {
     EXPECT_NEAR(out[4], 5.0f / 6, 1e-5f);
     EXPECT_EQ(out[5], 1); // reached: state 1, value reset
     EXPECT_EQ(states[5], 1);
-    for (int i = 6; i <= 11; ++i) EXPECT_EQ(out[i], 1) << i;
+    for (int i = 6; i <= 11; ++i)
+        EXPECT_EQ(out[i], 1) << i;
     EXPECT_EQ(states[11], 2);
     EXPECT_NEAR(out[12], 5.0f / 6, 1e-5f);
     EXPECT_EQ(out[17], 0);
     EXPECT_EQ(states[17], 3);
-    for (int i = 18; i <= 23; ++i) EXPECT_EQ(out[i], 0) << i;
+    for (int i = 18; i <= 23; ++i)
+        EXPECT_EQ(out[i], 0) << i;
     EXPECT_EQ(states[23], 0);
     EXPECT_NEAR(out[24], 1.0f / 6, 1e-5f);
 
@@ -132,7 +144,8 @@ TEST_F(PulsarTest, PercenterRunsOnceThenIdles) {
     const auto percenter = NewPercenter(500, 0);
     EXPECT_EQ(percenter->isWorking, 2);
     std::vector<float> out;
-    for (int frame = 1; frame <= 32; ++frame) out.push_back(percenter->Update());
+    for (int frame = 1; frame <= 32; ++frame)
+        out.push_back(percenter->Update());
     for (int i = 0; i < 29; ++i) {
         EXPECT_LT(out[i], 1) << i;
         if (i > 0) {
@@ -147,7 +160,8 @@ TEST_F(PulsarTest, PercenterRunsOnceThenIdles) {
 
     const auto delayed = NewPercenter(100, 100);
     EXPECT_EQ(delayed->isWorking, 1);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(delayed->Update(), 0) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(delayed->Update(), 0) << i;
     EXPECT_EQ(delayed->isWorking, 2);
     EXPECT_EQ(delayed->p, 0);
     EXPECT_NEAR(delayed->Update(), 1.0f / 6, 1e-5f);
@@ -176,11 +190,13 @@ TEST_F(PulsarTest, TimersCountPeriods) {
     EXPECT_EQ(ticks, 3);
 
     const auto looping = NewAppPerTimer(100);
-    for (int i = 0; i < 5; ++i) looping->Count(1);
+    for (int i = 0; i < 5; ++i)
+        looping->Count(1);
     EXPECT_NEAR(looping->Per, 5.0f / 6, 1e-5f);
     EXPECT_EQ(looping->Count(1), 0); // a full period starts over
     const auto once = NewAppPerTimer(100);
-    for (int i = 0; i < 9; ++i) once->Count(0);
+    for (int i = 0; i < 9; ++i)
+        once->Count(0);
     EXPECT_EQ(once->Per, 1);
     once->Reset(1000);
     EXPECT_EQ(once->Time, 1000);

@@ -5,7 +5,9 @@
 
 namespace {
 
-TrackRef TwoKeyTrack() { return NewTrack({NewDim(0, 0, 10, 20), NewDim(100, 50, 30, 40)}); }
+TrackRef TwoKeyTrack() {
+    return NewTrack({NewDim(0, 0, 10, 20), NewDim(100, 50, 30, 40)});
+}
 
 TEST(Track, TwoKeysGetTheirEndAndBlendStraight) {
     const TrackRef track = TwoKeyTrack();
@@ -45,7 +47,8 @@ TEST(Track, CurvedSegmentsMoveXAndYOnly) {
 }
 
 TEST(Track, FindTwoIsHalfOpen) {
-    const TrackRef track = NewTrack({NewDim(0, 0, 0, 0, 0.2f), NewDim(10, 0, 0, 0, 0.5f), NewDim(20, 0, 0, 0, 0.8f)});
+    const TrackRef track =
+        NewTrack({NewDim(0, 0, 0, 0, 0.2f), NewDim(10, 0, 0, 0, 0.5f), NewDim(20, 0, 0, 0, 0.8f)});
     const struct {
         float t;
         float fromX, toX, per;
@@ -69,8 +72,9 @@ TEST(Track, OneKeyEverywhereAndNoKeysLeaveTheResult) {
     const TrackRef track = NewTrack({only});
     for (const float t : {0.0f, 0.3f, 0.9f, 2.0f}) {
         const DimRef at = track->GetDim(t);
-        EXPECT_EQ(at->ToString(), "5.00000000,6.00000000,7.00000000,8.00000000,1.00000000,2.00000000,3.00000000,"
-                                  "4.00000000,0.300000012,2,0");
+        EXPECT_EQ(at->ToString(),
+                  "5.00000000,6.00000000,7.00000000,8.00000000,1.00000000,2.00000000,3.00000000,"
+                  "4.00000000,0.300000012,2,0");
     }
     TTrack empty;
     TDim result;
@@ -147,10 +151,10 @@ TEST(Transform, EasingKinds) {
         int kind;
         float p, value;
     } cases[] = {
-        {0, 0.5f, 0.5f},     {1, 0, 0},          {1, 0.5f, 0.70710678f}, {1, 1, 1},
-        {2, 0.5f, 1},        {2, 1, 0},          {3, 0.25f, 1},          {3, 0.75f, -1},
-        {4, 0, 1},           {4, 1, 0},          {5, 0.5f, 0},           {5, 1, -1},
-        {6, 0.5f, -1},       {6, 1, 1},          {7, 0.5f, 0},           {-1, 0.5f, 0},
+        {0, 0.5f, 0.5f}, {1, 0, 0}, {1, 0.5f, 0.70710678f}, {1, 1, 1},
+        {2, 0.5f, 1},    {2, 1, 0}, {3, 0.25f, 1},          {3, 0.75f, -1},
+        {4, 0, 1},       {4, 1, 0}, {5, 0.5f, 0},           {5, 1, -1},
+        {6, 0.5f, -1},   {6, 1, 1}, {7, 0.5f, 0},           {-1, 0.5f, 0},
     };
     for (const auto& c : cases) {
         TTFR key;

@@ -14,7 +14,8 @@ const float kProbes[] = {-1, 0, 0.25f, 0.5f, 0.999f, 1, 2};
 void Track(std::string_view text) {
     TTrack track;
     track.FromString(text);
-    for (const float t : kProbes) track.GetDim(t);
+    for (const float t : kProbes)
+        track.GetDim(t);
     track.SplitIn(0.5f);
     track.Sort();
     track.RemoveDim(0);
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NewRGBFromString(rgb->ToString());
     rgb->GetClose(rgb->r);
     const TFRRef tfr = NewTFRFromString(text);
-    for (const float t : kProbes) tfr->GetSplatPer(t);
+    for (const float t : kProbes)
+        tfr->GetSplatPer(t);
     NewTFRFromString(tfr->ToString());
     Track(text);
     Transform(text);
