@@ -164,8 +164,9 @@ GradientRef MixGradients(TGradient& a, TGradient& b) {
         positions.push_back(NewFloatObj(key->position));
     for (const RGBRef& key : b.rgb)
         positions.push_back(NewFloatObj(key->position));
+    // CompareFloatObj puts the larger value first.
     StableKeySort(positions, [](const TFloatObj& first, const TFloatObj& second) {
-        return -CompareFloatObj(first, second);
+        return CompareFloatObj(second, first);
     });
     RGBArray keys;
     for (const FloatObjRef& at : positions) {

@@ -154,14 +154,18 @@ TEST(Gradient, FileOfGradients) {
 
 TEST(Gradient, MixSamplesBothAtEveryKeyPosition) {
     plat::SeedRandom(7);
-    const GradientRef red = NewGradient({NewRGB(255, 0, 0, 1, 0), NewRGB(255, 0, 0, 1, 1)});
-    const GradientRef alsoRed = NewGradient({NewRGB(255, 0, 0, 1, 0.5f)});
-    const GradientRef mixed = MixGradients(*red, *alsoRed);
-    ASSERT_EQ(mixed->rgb.size(), 3u); // repeats kept
-    for (const RGBRef& key : mixed->rgb) {
-        EXPECT_EQ(key->r, 255);
+    // Key positions 0 and 1 of the first, 0.5 of the second: sampled largest first, 1, 0.5, 0.
+    const GradientRef blue = NewGradient({NewRGB(0, 0, 255, 1, 0.5f)});
+    const GradientRef mixed = MixGradients(*RedToBlue(), *blue);
+    ASSERT_EQ(mixed->rgb.size(), 3u);
+    EXPECT_EQ(mixed->rgb[0]->r, 0); // both blue at 1, whatever the weight
+    EXPECT_EQ(mixed->rgb[0]->b, 255);
+    EXPECT_GT(mixed->rgb[2]->r, 0); // red at 0 weighs in
+    for (const RGBRef& key : mixed->rgb)
         EXPECT_EQ(key->position, 1);
-    }
+
+    const GradientRef twice = MixGradients(*RedToBlue(), *RedToBlue());
+    EXPECT_EQ(twice->rgb.size(), 4u); // repeats kept
 
     const GradientRef black = NewGradient({NewRGB(0, 0, 0, 1, 0)});
     const GradientRef white = NewGradient({NewRGB(255, 255, 255, 1, 0)});
