@@ -15,11 +15,10 @@ struct Rect {
 struct StartOptions {
     std::string video;    // SDL video driver, "" = SDL's choice (SDL_VIDEODRIVER still applies)
     std::string renderer; // SDL render driver, "" = SDL's choice
-    std::string audio;    // SDL audio driver, "" = SDL's choice; falls back to "dummy"
     bool pace = true;     // sleep to 60 frames a second; tests turn it off
 };
 
-// Starts SDL's video, events and audio. False only when video cannot start at all.
+// Starts SDL's video and events (audio has its own StartAudio). False when video cannot start.
 bool Start(const StartOptions& options = {});
 void Shutdown();
 bool Started();
