@@ -124,8 +124,10 @@ std::string TRGB::ToString() const {
 }
 
 RGBRef TRGB::GetClose(const int spread) const {
-    const auto moved = [spread](const int channel) {
-        const long long moved = static_cast<long long>(channel) + plat::RandomInt(-spread, spread);
+    // -INT_MIN does not exist; the widest spread covers the same range.
+    const int n = spread == INT_MIN ? INT_MAX : spread;
+    const auto moved = [n](const int channel) {
+        const long long moved = static_cast<long long>(channel) + plat::RandomInt(-n, n);
         return static_cast<int>(std::clamp(moved, 0LL, 255LL));
     };
     const int nr = moved(r);
