@@ -144,6 +144,9 @@ TEST(RGB, GetCloseStaysInRange) {
     const RGBRef clamped = huge->GetClose(10);
     EXPECT_EQ(clamped->r, 255);
     EXPECT_EQ(clamped->g, 0);
+    const RGBRef widest = NewRGB(128, 128, 128)->GetClose(INT_MIN);
+    EXPECT_GE(widest->r, 0);
+    EXPECT_LE(widest->r, 255);
 }
 
 TEST(TFR, DefaultsTextFormAndCopy) {
