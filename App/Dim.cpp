@@ -2,7 +2,7 @@
 
 #include "App/Convert.h"
 #include "App/Pulsar.h"
-#include "App/SplitChar.h"
+#include "App/TextHelpers.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
 
@@ -24,7 +24,7 @@ std::string Join(const std::vector<std::string>& parts) {
 // Assigns the pieces in order; a field without a piece keeps its value.
 class PieceReader {
 public:
-    explicit PieceReader(std::string_view text) : pieces_(SplitAtChar(text, ',')) {}
+    explicit PieceReader(std::string_view text) : pieces_(SplitByCharToArray(text, ',')) {}
     void Float(float& field) {
         if (next_ < pieces_.size()) field = StrToFloat(pieces_[next_]);
         ++next_;

@@ -3,7 +3,7 @@
 #include "App/Bezier.h"
 #include "App/Convert.h"
 #include "App/KeySort.h"
-#include "App/SplitChar.h"
+#include "App/TextHelpers.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 
@@ -20,7 +20,7 @@ TRGB GradientScratch;
 
 RGBArray KeysFromString(const std::string_view text) {
     RGBArray keys;
-    for (const std::string& piece : SplitAtChar(text, '#'))
+    for (const std::string& piece : SplitByCharToArray(text, '#'))
         keys.push_back(NewRGBFromString(piece));
     return keys;
 }
@@ -151,7 +151,7 @@ void SaveGradients(const GradientArray& gradients, const std::string_view path) 
 
 GradientArray LoadGradients(const std::string_view path) {
     GradientArray gradients;
-    for (const std::string& line : SplitAtChar(plat::ReadText(path), '\n')) {
+    for (const std::string& line : SplitLines(plat::ReadText(path))) {
         const std::string trimmed = Trim(line);
         if (!trimmed.empty()) gradients.push_back(GradientFromString(trimmed));
     }

@@ -2,7 +2,7 @@
 
 #include "App/Bezier.h"
 #include "App/KeySort.h"
-#include "App/SplitChar.h"
+#include "App/TextHelpers.h"
 #include "platform/Draw.h"
 
 #include <algorithm>
@@ -143,7 +143,7 @@ void TTrack::FindTwo(const float t) {
 
 void TTrack::FromString(const std::string_view text) {
     dim.clear();
-    for (const std::string& piece : SplitAtChar(text, '|'))
+    for (const std::string& piece : SplitByCharToArray(text, '|'))
         dim.push_back(NewDimFromString(piece));
 }
 
@@ -226,7 +226,7 @@ void TTransform::FindTwo(const float t) {
 
 void TTransform::FromString(const std::string_view text) {
     tfr.clear();
-    for (const std::string& piece : SplitAtChar(text, '#'))
+    for (const std::string& piece : SplitByCharToArray(text, '#'))
         tfr.push_back(NewTFRFromString(piece));
 }
 
@@ -306,7 +306,7 @@ TransformRef DefaultTransform() {
 
 TransformRef TransformFromString(const std::string_view text) {
     TFRArray keys;
-    for (const std::string& piece : SplitAtChar(text, '#'))
+    for (const std::string& piece : SplitByCharToArray(text, '#'))
         keys.push_back(NewTFRFromString(piece));
     return NewTransform(std::move(keys));
 }
