@@ -22,6 +22,10 @@ void DiscardHits() {
     plat::FlushMouse();
 }
 
+bool IsFile(const std::string& path) {
+    return plat::GetFileType(path) == plat::FileRegular;
+}
+
 // sin(90 degrees x p): fast start, slow end.
 float EaseOut(float p) {
     return static_cast<float>(std::sin(static_cast<double>(p) * std::numbers::pi / 2.0));
@@ -56,13 +60,13 @@ void TScreen::Init(int id, std::string_view name, bool registerIt) {
 void TScreen::SetupTexts() {
     if (Name.empty()) return;
     const std::string path = GetBaseDir() + "Local/" + LANG + "/txt/" + Name + ".txt";
-    TxtFile = plat::FileExists(path) ? LoadTxtFile(path) : NewTxtFile();
+    TxtFile = IsFile(path) ? LoadTxtFile(path) : NewTxtFile();
 }
 
 void TScreen::SetupObjects() {
     if (Name.empty()) return;
     const std::string path = GetBaseDir() + "Local/" + LANG + "/Data/" + Name + "/Objects.txt";
-    if (!plat::FileExists(path)) return;
+    if (!IsFile(path)) return;
     // Children made in code stay in front of the layout's, in their order.
     AppObjList madeInCode;
     madeInCode.swap(Objects);
