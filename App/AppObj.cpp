@@ -63,7 +63,8 @@ void TAppObj::Free() {
 }
 
 std::string TAppObj::ToString2(const std::string& prefix) const {
-    std::string out = prefix + "OBJECT '" + Name + "' - " + FloatToStr(Dim.x) + ", " + FloatToStr(Dim.y) + "\n";
+    std::string out =
+        prefix + "OBJECT '" + Name + "' - " + FloatToStr(Dim.x) + ", " + FloatToStr(Dim.y) + "\n";
     for (const AppObjRef& child : Objects)
         out += child->ToString2(prefix + "\t");
     return out;

@@ -239,10 +239,18 @@ void TVarnPopUp::SetSide() {
     StartX = EndX;
     StartY = EndY;
     switch (Side) {
-    case 0: StartY = -768; break;
-    case 1: StartX = 1366; break;
-    case 2: StartY = 768; break;
-    default: StartX = -1366; break;
+    case 0:
+        StartY = -768;
+        break;
+    case 1:
+        StartX = 1366;
+        break;
+    case 2:
+        StartY = 768;
+        break;
+    default:
+        StartX = -1366;
+        break;
     }
     UpdateShow();
     Calculate();

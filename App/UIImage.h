@@ -12,7 +12,7 @@ public:
     int isToBeDrawAtOutside = 0; // the owner draws the image itself, through OnDrawOutside
     plat::ImageRef obj;
     int Frame = 0;
-    float RectW = 0, RectH = 0;                       // drawn size
+    float RectW = 0, RectH = 0;                           // drawn size
     float RectSX = 0, RectSY = 0, RectSW = 0, RectSH = 0; // source rectangle
     std::function<void()> SpecialDrawFunction;
 

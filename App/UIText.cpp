@@ -160,8 +160,8 @@ void TUICounter::OnDraw() {
 // ---- creation
 
 UITextRef CreateUIText(std::string_view text, float x, float y, int w, int h, TAppObj* parent,
-                       const TextClassRef& style, const RGBRef& colour, const RGBRef& outline, const DimRef& shadow,
-                       int extraLineHeight) {
+                       const TextClassRef& style, const RGBRef& colour, const RGBRef& outline,
+                       const DimRef& shadow, int extraLineHeight) {
     auto widget = NewTextWidget<TUIText>(text, x, y, w, h, parent, extraLineHeight);
     if (style) widget->Class[0] = style->Copy();
     SetUpState0(*widget, colour, outline, shadow);
@@ -170,8 +170,8 @@ UITextRef CreateUIText(std::string_view text, float x, float y, int w, int h, TA
 }
 
 UITextRef CreateUIText(std::string_view text, float x, float y, int w, int h, TAppObj* parent,
-                       const plat::FontRef& font, const RGBRef& colour, const RGBRef& outline, const DimRef& shadow,
-                       int extraLineHeight) {
+                       const plat::FontRef& font, const RGBRef& colour, const RGBRef& outline,
+                       const DimRef& shadow, int extraLineHeight) {
     auto widget = NewTextWidget<TUIText>(text, x, y, w, h, parent, extraLineHeight);
     if (font) widget->Class[0]->Font = font;
     SetUpState0(*widget, colour, outline, shadow);
@@ -190,8 +190,9 @@ UITextButtonRef CreateUITextButton(std::string_view text, float x, float y, int 
     return button;
 }
 
-UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent, const TextClassRef& style,
-                             const RGBRef& colour, const RGBRef& outline, const DimRef& shadow) {
+UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent,
+                             const TextClassRef& style, const RGBRef& colour, const RGBRef& outline,
+                             const DimRef& shadow) {
     auto counter = NewTextWidget<TUICounter>(IntToStr(start), x, y, w, h, parent, 0);
     if (style) counter->Class[0] = style->Copy();
     SetUpState0(*counter, colour, outline, shadow);
@@ -199,8 +200,9 @@ UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj*
     return counter;
 }
 
-UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent, const plat::FontRef& font,
-                             const RGBRef& colour, const RGBRef& outline, const DimRef& shadow) {
+UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent,
+                             const plat::FontRef& font, const RGBRef& colour, const RGBRef& outline,
+                             const DimRef& shadow) {
     auto counter = NewTextWidget<TUICounter>(IntToStr(start), x, y, w, h, parent, 0);
     if (font) counter->Class[0]->Font = font;
     SetUpState0(*counter, colour, outline, shadow);

@@ -57,7 +57,7 @@ using UITextButtonRef = std::shared_ptr<TUITextButton>;
 // Nothing creates one.
 class TUICounter : public TUIText {
 public:
-    int NextValue = 0; // game-clock time of the next step
+    int NextValue = 0;  // game-clock time of the next step
     int DelayTime = 20; // ms between steps; the slide's delay of the same name is not used here
     int Value = 0;
     int dValue = 0;
@@ -73,17 +73,19 @@ using UICounterRef = std::shared_ptr<TUICounter>;
 // State 0 takes a copy of the style, or the font; colour, outline and shadow when given. Not
 // clickable.
 UITextRef CreateUIText(std::string_view text, float x, float y, int w, int h, TAppObj* parent,
-                       const TextClassRef& style, const RGBRef& colour = nullptr, const RGBRef& outline = nullptr,
-                       const DimRef& shadow = nullptr, int extraLineHeight = 0);
+                       const TextClassRef& style, const RGBRef& colour = nullptr,
+                       const RGBRef& outline = nullptr, const DimRef& shadow = nullptr,
+                       int extraLineHeight = 0);
 UITextRef CreateUIText(std::string_view text, float x, float y, int w, int h, TAppObj* parent,
-                       const plat::FontRef& font, const RGBRef& colour = nullptr, const RGBRef& outline = nullptr,
-                       const DimRef& shadow = nullptr, int extraLineHeight = 0);
+                       const plat::FontRef& font, const RGBRef& colour = nullptr,
+                       const RGBRef& outline = nullptr, const DimRef& shadow = nullptr,
+                       int extraLineHeight = 0);
 // Centred; each state takes a copy of its style. Clickable.
 UITextButtonRef CreateUITextButton(std::string_view text, float x, float y, int w, int h, TAppObj* parent,
                                    const TextClassStates& styles);
-UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent, const TextClassRef& style,
-                             const RGBRef& colour = nullptr, const RGBRef& outline = nullptr,
-                             const DimRef& shadow = nullptr);
-UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent, const plat::FontRef& font,
-                             const RGBRef& colour = nullptr, const RGBRef& outline = nullptr,
-                             const DimRef& shadow = nullptr);
+UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent,
+                             const TextClassRef& style, const RGBRef& colour = nullptr,
+                             const RGBRef& outline = nullptr, const DimRef& shadow = nullptr);
+UICounterRef CreateUICounter(int start, float x, float y, int w, int h, TAppObj* parent,
+                             const plat::FontRef& font, const RGBRef& colour = nullptr,
+                             const RGBRef& outline = nullptr, const DimRef& shadow = nullptr);

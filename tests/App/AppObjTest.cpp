@@ -39,10 +39,28 @@ TEST(AppObjTransform, ThreeLevelTreeTakesItsAbsoluteValuesFromTheParents) {
         {"turns add up", {100, 100, 90, 2, 2}, {10, 0}, {0, 5}, 90, 120, 90, 2, 2, 1, 255},
         {"turn of the middle node", {0, 0}, {50, 0, 180}, {10, 0}, 40, 0, 180, 1, 1, 1, 255},
         {"scales multiply", {0, 0, 0, 2, 3}, {10, 10, 0, 0.5f, 2}, {4, 1}, 24, 36, 0, 1, 6, 1, 255},
-        {"alpha multiplies", {0, 0, 0, 1, 1, 0.5f}, {0, 0, 0, 1, 1, 0.5f}, {0, 0, 0, 1, 1, 0.5f}, 0, 0, 0, 1,
-         1, 0.125f, 255},
-        {"colour is never inherited", {0, 0, 0, 1, 1, 1, 255, 0, 0}, {0, 0, 0, 1, 1, 1, 255, 0, 0}, {}, 0, 0, 0,
-         1, 1, 1, 255},
+        {"alpha multiplies",
+         {0, 0, 0, 1, 1, 0.5f},
+         {0, 0, 0, 1, 1, 0.5f},
+         {0, 0, 0, 1, 1, 0.5f},
+         0,
+         0,
+         0,
+         1,
+         1,
+         0.125f,
+         255},
+        {"colour is never inherited",
+         {0, 0, 0, 1, 1, 1, 255, 0, 0},
+         {0, 0, 0, 1, 1, 1, 255, 0, 0},
+         {},
+         0,
+         0,
+         0,
+         1,
+         1,
+         1,
+         255},
         {"own colour", {}, {}, {0, 0, 0, 1, 1, 1, 10, 20, 30}, 0, 0, 0, 1, 1, 1, 10},
     };
     for (const auto& c : cases) {
@@ -111,7 +129,9 @@ class Recorder : public TAppObj {
 public:
     explicit Recorder(std::string tag) { Name = std::move(tag); }
     void OnCountSettings() override { Log.push_back(Name + ".OnCountSettings"); }
-    void UpdateObjectType() override { Log.push_back(Name + ".UpdateObjectType x=" + std::to_string(int(x))); }
+    void UpdateObjectType() override {
+        Log.push_back(Name + ".UpdateObjectType x=" + std::to_string(int(x)));
+    }
     void OnUpdate() override { Log.push_back(Name + ".OnUpdate x=" + std::to_string(int(x))); }
     void OnDraw() override {
         const plat::Pen& pen = plat::CurrentPen();
@@ -150,10 +170,11 @@ TEST_F(AppObjTemplates, DrawPaintsBelowAndAboveTheChildrenWithEachNodesState) {
     root->SetA(0.5f);
     root->Calculate();
     root->Draw();
-    EXPECT_EQ(Log, (std::vector<std::string>{"root.OnDraw alpha=0.500000 r=255", "child.OnDraw alpha=0.250000 r=255",
-                                             "child.OnDrawEnd alpha=0.250000",
-                                             // the state is set again after the children
-                                             "root.OnDrawEnd alpha=0.500000"}));
+    EXPECT_EQ(Log,
+              (std::vector<std::string>{"root.OnDraw alpha=0.500000 r=255",
+                                        "child.OnDraw alpha=0.250000 r=255", "child.OnDrawEnd alpha=0.250000",
+                                        // the state is set again after the children
+                                        "root.OnDrawEnd alpha=0.500000"}));
 }
 
 TEST_F(AppObjTemplates, DisabledNodeFreezesAndHidesItsSubtreeUntilEnabled) {

@@ -90,7 +90,7 @@ TEST_F(ScreenSetup, TextsAndLayoutComeFromTheLanguageFolderBehindTheCodeMadeChil
     // Folder names differ in case from the ones asked for: data paths ignore case.
     dir_.write("Game/Local/en/Txt/Options.txt", "Sound effects\nMusic\nFull screen\n");
     dir_.write("Game/Local/en/data/options/objects.txt", "Image {\n Name = \"Logo\"\n XY = 40, 2\n}\n"
-                                                          "Image {\n Name = \"Frame\"\n}\n");
+                                                         "Image {\n Name = \"Frame\"\n}\n");
     RecScreen screen("options");
     screen.SetXY(100, 0);
     CreateAppObj("Code", 0, 0, &screen);
@@ -323,7 +323,8 @@ TEST_F(PopUpStack, PreparingAScreenHidesItsPopUpsFirst) {
     b.Show();
     Log.clear();
     Control.PrepareScreen(&screen);
-    EXPECT_EQ(Log, (std::vector<std::string>{"screen.OnLeave", "a.OnHide", "b.OnHide", "screen.OnPrepare shown=0"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"screen.OnLeave", "a.OnHide", "b.OnHide",
+                                             "screen.OnPrepare shown=0"}));
     EXPECT_TRUE(screen.ShowedPopUps.empty());
 }
 
@@ -352,9 +353,7 @@ TEST_F(PopUpStack, DisabledScreenNeitherUpdatesNorDraws) {
 
 TEST_F(PopUpStack, SlidingPopUpsComeFromEachSideInTurn) {
     RecVarnPopUp menu("menu");
-    const struct {
-        float x, y;
-    } starts[] = {{0, -768}, {1366, 0}, {0, 768}, {-1366, 0}, {0, -768}};
+    const struct { float x, y; } starts[] = {{0, -768}, {1366, 0}, {0, 768}, {-1366, 0}, {0, -768}};
     for (const auto& start : starts) {
         SCOPED_TRACE(std::to_string(&start - starts));
         menu.GoShow();

@@ -77,7 +77,12 @@ TEST_F(Widgets, ClickIsAPressAndAReleaseInsideReportedForOneFrame) {
           {110, 110, true, 0, 1, 0}, // no hover while held
           {110, 110, false, 0, 0, 1},
           {110, 110, false, 1, 0, 0}}},
-        {"press in, release out", 1, 1, 0, 0, {{110, 110, true, 1, 1, 0}, {300, 300, true, 0, 1, 0}, {300, 300, false, 0, 0, 0}}},
+        {"press in, release out",
+         1,
+         1,
+         0,
+         0,
+         {{110, 110, true, 1, 1, 0}, {300, 300, true, 0, 1, 0}, {300, 300, false, 0, 0, 0}}},
         {"down outside, dragged in, released in",
          1,
          1,
@@ -86,7 +91,12 @@ TEST_F(Widgets, ClickIsAPressAndAReleaseInsideReportedForOneFrame) {
          {{10, 10, true, 0, 0, 0}, {110, 110, true, 1, 1, 0}, {110, 110, false, 0, 0, 1}}},
         {"edges are inside", 1, 1, 0, 0, {{150, 120, true, 1, 1, 0}, {100, 100, false, 0, 0, 1}}},
         {"just past the edge", 1, 1, 0, 0, {{150.5f, 110, true, 0, 0, 0}, {150.5f, 110, false, 0, 0, 0}}},
-        {"handle moves the rectangle", 1, 1, 25, 10, {{76, 91, true, 1, 1, 0}, {76, 91, false, 0, 0, 1}, {140, 115, false, 0, 0, 0}}},
+        {"handle moves the rectangle",
+         1,
+         1,
+         25,
+         10,
+         {{76, 91, true, 1, 1, 0}, {76, 91, false, 0, 0, 1}, {140, 115, false, 0, 0, 0}}},
         {"deactivated", 0, 1, 0, 0, {{110, 110, true, 0, 0, 0}, {110, 110, false, 0, 0, 0}}},
         {"not available", 1, 0, 0, 0, {{110, 110, true, 0, 0, 0}, {110, 110, false, 0, 0, 0}}},
     };
@@ -173,7 +183,7 @@ TEST_F(Widgets, SlidesGoOneWidgetSizeAlongEachOfTheEightDirections) {
     const struct {
         int direction;
         float x, y; // one size away from the resting (100, 50)
-    } cases[] = {{0, -100, -50}, {1, 100, -50}, {2, 300, -50}, {3, 300, 50},
+    } cases[] = {{0, -100, -50}, {1, 100, -50}, {2, 300, -50},  {3, 300, 50},
                  {4, 300, 150},  {5, 100, 150}, {6, -100, 150}, {7, -100, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
@@ -240,10 +250,10 @@ TEST_F(Widgets, GlowRisesWhileHoveredAndDropsToNothingOnTheClick) {
         bool down;
         float glow;
     } frames[] = {
-        {101, false, 0},     // the target was still 0
-        {101, false, 0.05f}, {101, false, 0.1f}, {101, true, 0.15f},
-        {101, true, 0.2f},   // held: not over, so the target drops after this step
-        {101, false, 0},     // the click frame
+        {101, false, 0}, // the target was still 0
+        {101, false, 0.05f}, {101, false, 0.1f},
+        {101, true, 0.15f},  {101, true, 0.2f}, // held: not over, so the target drops after this step
+        {101, false, 0},                        // the click frame
         {50, false, 0},      {50, false, 0},
     };
     for (const auto& f : frames) {
@@ -429,8 +439,8 @@ TEST_F(DrawnWidgets, LayoutImageWithItsOwnSizeStretchesTheWholePicture) {
     const qvtest::TempDir dir;
     const std::string path = dir.write("pic.tga", qvtest::Tga24(2, 1, {0xffffff, 0xffffff}));
     TAppObj root;
-    root.LoadSubObjects(ParseBlockText("Image {\n Url = \"" + path + "\"\n XY = 10, 20\n Width = 40\n Height = 30\n}\n",
-                                       "Objects.txt"));
+    root.LoadSubObjects(ParseBlockText(
+        "Image {\n Url = \"" + path + "\"\n XY = 10, 20\n Width = 40\n Height = 30\n}\n", "Objects.txt"));
     const auto* image = dynamic_cast<TUIImage*>(root.Objects[0].get());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->w, 40);
@@ -457,7 +467,9 @@ TEST_F(DrawnWidgets, TextButtonDrawsTheStyleOfItsState) {
         bool down;
         int activated;
         int r, g, b;
-    } cases[] = {{300, false, 1, 255, 0, 0}, {30, false, 1, 0, 255, 0}, {30, true, 1, 0, 0, 255},
+    } cases[] = {{300, false, 1, 255, 0, 0},
+                 {30, false, 1, 0, 255, 0},
+                 {30, true, 1, 0, 0, 255},
                  {30, false, 0, 255, 255, 255}};
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
