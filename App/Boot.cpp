@@ -1,0 +1,121 @@
+#include "App/Boot.h"
+
+#include "App/AppIcon.h"
+#include "App/Control.h"
+#include "App/Convert.h"
+#include "App/FrameTime.h"
+#include "App/Mouse.h"
+#include "App/Paths.h"
+#include "App/ProcessList.h"
+#include "App/RegVars.h"
+#include "App/Settings.h"
+#include "App/StandIns.h"
+#include "App/Tunables.h"
+#include "App/UserFolder.h"
+#include "App/VirtualScreen.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/System.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+std::string SourceDir;
+std::string AppCaption;
+int CheatsOn = 0;
+int NoSound = 0;
+int NoStory = 0;
+int NoDialogs = 0;
+
+namespace {
+std::unique_ptr<TLoadingScreen> TheLoadingScreen;
+
+void CreateScreens() {
+    TheLoadingScreen = std::make_unique<TLoadingScreen>();
+    TheLoadingScreen->Init(-1, "LoadingScreen", false);
+    LoadingScreen = TheLoadingScreen.get();
+    NoStory = plat::GetFileType("Nostory.txt");
+}
+} // namespace
+
+void BootGlobals(const plat::StartOptions& options) {
+    // 1. The platform. Without video there is nothing to show.
+    if (!plat::Start(options)) plat::Fail("The video system could not start", -1);
+    plat::StartAudio();
+    // 2. The screen manager's lists start empty.
+    Control = TControl{};
+    // 3. The types' own initial values; the dialogs read their switch.
+    NoDialogs = plat::GetFileType("NoDialogs.txt");
+    // 4.
+    BDIR = GetBaseDir();
+    CheatsOn = plat::GetFileType("Cheats.txt");
+    NoSound = plat::GetFileType("NoSound.txt");
+    // 5.
+    DeltaTime = TDeltaTime::Create(60);
+    SetSourceDir(plat::ProgramFolder() + "/Source/App/App/");
+    Mouse = TMouse{};
+    // 6. The program may end here.
+    CheckInstances();
+    // 7.
+    CreateScreens();
+    // 8.
+    DebugLogOn = 1;
+    GameTitle = "Quorvane II";
+    // 9. The language is trimmed, the caption is taken as read.
+    LANG = Trim(plat::ReadText(BDIR + "Local.txt"));
+    AppCaption = plat::ReadText(Trim(BDIR + "local/" + LANG + "/appname.txt"));
+    // 10.
+    RegisterTunables();
+    // 11.
+    Control.SetStartScreen(LoadingScreen);
+}
+
+void PrepareApplication() {
+    plat::SeedRandom(static_cast<std::uint64_t>(plat::Millis()));
+    PrepareUserData();
+    OnInitApplication();
+    GlobalSnd.Setup();
+    ApplyGraphicsMode();
+    plat::SetTitle(AppCaption);
+    SetWindowIcon();
+    LoadGlobalVars();
+    RunSplash();
+    PrepareLoading();
+}
+
+void InitApplication() {
+    PrepareApplication();
+    StartControl();
+}
+
+void AppMain(const plat::StartOptions& options) {
+    BootGlobals(options);
+    InitApplication();
+}
+
+void OnInitApplication() {}
+
+void SaveAllOnExit() {
+    SaveProfilesOnExit();
+    Settings.Save(); // the options' save
+}
+
+void ExitProgram(int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    plat::StopAudio();
+    plat::Shutdown();
+    std::exit(code);
+}
+
+void SetWindowIcon() {
+    const TAppIcon& icon = AppIcon();
+    plat::SetIcon(icon.rgba.data(), icon.width, icon.height);
+}
+
+void SetSourceDir(std::string_view path) {
+    SourceDir = path;
+}

@@ -1,0 +1,133 @@
+#include "App/VirtualScreen.h"
+
+#include "App/Settings.h"
+#include "platform/Draw.h"
+#include "platform/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+TOpenedGraphics OpenedGraphics;
+
+namespace {
+struct {
+    float designW = 1024, designH = 768;
+    int mode = 0;
+    TVirtualScreenLayout layout;
+    int borderR = 0, borderG = 0, borderB = 0;
+} VS;
+} // namespace
+
+TVirtualScreenLayout LayoutVirtualScreen(plat::Vec2 outputPixels, float w, float h, int mode) {
+    TVirtualScreenLayout out;
+    const float gw = outputPixels.x, gh = outputPixels.y;
+    if (mode == 0) {
+        out.view.resolution = {w, h};
+        out.scale = w > 0 ? gw / w : 1;
+        return out; // origin 0, viewport the whole output: the design area is stretched to it
+    }
+    float scale = std::min(gw / w, gh / h);
+    if (mode & 4) scale = std::max(1.0f, std::floor(scale));
+    const plat::Vec2 res{gw / scale, gh / scale};
+    float ox = (res.x - w) * 0.5f, oy = (res.y - h) * 0.5f;
+    if (mode & 4) {
+        ox = std::floor(ox);
+        oy = std::floor(oy);
+    }
+    out.scale = scale;
+    out.offsetX = ox;
+    out.offsetY = oy;
+    out.view.resolution = res;
+    out.view.origin = {ox, oy};
+    if (mode & 1)
+        out.view.viewport = {std::trunc(ox) * scale, std::trunc(oy) * scale, std::trunc(w) * scale,
+                             std::trunc(h) * scale};
+    return out;
+}
+
+void SetupVirtualScreen(float w, float h, int mode) {
+    if (mode != 1) VS.mode = mode;
+    VS.designW = w;
+    VS.designH = h;
+    VS.layout = LayoutVirtualScreen(plat::OutputPixels(), w, h, VS.mode);
+    if (VS.mode != 0 && (VS.mode & 1)) {
+        plat::SetView({VS.layout.view.resolution, {0, 0}, {}});
+        plat::Clear(VS.borderR, VS.borderG, VS.borderB);
+    }
+    plat::SetView(VS.layout.view);
+}
+
+void SetVirtualScreenMode(int mode) {
+    SetupVirtualScreen(VS.designW, VS.designH, mode);
+}
+
+void SetVirtualBorderColor(int r, int g, int b) {
+    VS.borderR = r;
+    VS.borderG = g;
+    VS.borderB = b;
+}
+
+float VirtualScreenWidth() {
+    return VS.designW;
+}
+float VirtualScreenHeight() {
+    return VS.designH;
+}
+float GetVirtualScreenWidth() {
+    return VS.layout.view.resolution.x;
+}
+float GetVirtualScreenHeight() {
+    return VS.layout.view.resolution.y;
+}
+int VirtualScreenMode() {
+    return VS.mode;
+}
+float VirtualScreenOffsetX() {
+    return VS.layout.offsetX;
+}
+float VirtualScreenOffsetY() {
+    return VS.layout.offsetY;
+}
+
+// The platform already takes the origin (the offsets) off the pointer.
+float VirtualScreenMouseX() {
+    return plat::MousePosition().x;
+}
+float VirtualScreenMouseY() {
+    return plat::MousePosition().y;
+}
+void MoveVirtualScreenMouse(float x, float y) {
+    plat::MoveMouse(x, y);
+}
+
+void ApplyGraphicsMode() {
+    // Any value but 0 is full screen, so a stray value in the settings still opens a mode.
+    if (Settings.FullScreen != 0)
+        OpenFullScreen();
+    else
+        OpenWindowed();
+}
+
+void OpenFullScreen() {
+    plat::OpenWindow(OpenedGraphics.WindowWidth, OpenedGraphics.WindowHeight, true);
+    SetupVirtualScreen(1024, 768, 2);
+}
+
+void OpenWindowed() {
+    plat::OpenWindow(OpenedGraphics.WindowWidth, OpenedGraphics.WindowHeight, false);
+    SetupVirtualScreen(1024, 768, 2);
+}
+
+void ToggleFullScreen() {
+    Settings.FullScreen = Settings.FullScreen != 0 ? 0 : 1;
+    ApplyGraphicsMode();
+}
+
+void ResetDrawState() {
+    plat::Pen& pen = plat::CurrentPen();
+    pen.scale = {1, 1};
+    pen.rotation = 0;
+    pen.alpha = 1;
+    pen.blend = plat::Blend::Alpha;
+    pen.r = pen.g = pen.b = 255;
+}
