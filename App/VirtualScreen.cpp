@@ -14,6 +14,8 @@ struct {
     float designW = 1024, designH = 768;
     int mode = 0;
     TVirtualScreenLayout layout;
+    plat::Vec2 origin; // relative to the design area
+    plat::Rect clip;   // design units; w 0 = none
     int borderR = 0, borderG = 0, borderB = 0;
 } VS;
 } // namespace
@@ -50,11 +52,59 @@ void SetupVirtualScreen(float w, float h, int mode) {
     VS.designW = w;
     VS.designH = h;
     VS.layout = LayoutVirtualScreen(plat::OutputPixels(), w, h, VS.mode);
+    VS.origin = {};
+    VS.clip = {};
     if (VS.mode != 0 && (VS.mode & 1)) {
         plat::SetView({VS.layout.view.resolution, {0, 0}, {}});
         plat::Clear(VS.borderR, VS.borderG, VS.borderB);
     }
     plat::SetView(VS.layout.view);
+}
+
+void SetGraphicsMode(int windowW, int windowH, float designW, float designH, bool fullScreen, int mode) {
+    OpenedGraphics.WindowWidth = windowW;
+    OpenedGraphics.WindowHeight = windowH;
+    OpenedGraphics.VirtualWidth = static_cast<int>(designW);
+    OpenedGraphics.VirtualHeight = static_cast<int>(designH);
+    Settings.FullScreen = fullScreen ? 1 : 0;
+    plat::OpenWindow(windowW, windowH, fullScreen);
+    SetupVirtualScreen(designW, designH, mode);
+}
+
+void SetVirtualScreenOrigin(float x, float y) {
+    VS.origin = {x, y};
+    plat::ViewSetup view = plat::View();
+    view.origin = {VS.layout.offsetX + x, VS.layout.offsetY + y};
+    plat::SetView(view);
+}
+
+plat::Vec2 GetVirtualScreenOrigin() {
+    return VS.origin;
+}
+
+void SetVirtualScreenViewport(float x, float y, float w, float h) {
+    const float x1 = std::clamp(x, 0.0f, VS.designW), y1 = std::clamp(y, 0.0f, VS.designH);
+    const float x2 = std::clamp(x + w, 0.0f, VS.designW), y2 = std::clamp(y + h, 0.0f, VS.designH);
+    VS.clip = {x1, y1, x2 - x1, y2 - y1};
+    const float s = VS.layout.scale;
+    plat::ViewSetup view = plat::View();
+    view.viewport = {(VS.layout.offsetX + x1) * s, (VS.layout.offsetY + y1) * s, (x2 - x1) * s,
+                     (y2 - y1) * s};
+    plat::SetView(view);
+}
+
+plat::Rect GetVirtualScreenViewport() {
+    return VS.clip;
+}
+
+void ClearVirtualScreen() {
+    if (VS.mode != 0 && (VS.mode & 1)) {
+        const plat::ViewSetup view = plat::View();
+        plat::SetView({view.resolution, view.origin, {}});
+        plat::Clear(VS.borderR, VS.borderG, VS.borderB);
+        plat::SetView(view);
+    }
+    plat::Clear();
 }
 
 void SetVirtualScreenMode(int mode) {

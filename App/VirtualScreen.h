@@ -25,6 +25,16 @@ struct TVirtualScreenLayout {
 TVirtualScreenLayout LayoutVirtualScreen(plat::Vec2 outputPixels, float w, float h, int mode);
 
 void SetupVirtualScreen(float w, float h, int mode); // mode 1 keeps the stored mode
+// Stores the window and design sizes, the full-screen flag and the mode, then opens the mode.
+void SetGraphicsMode(int windowW, int windowH, float designW, float designH, bool fullScreen, int mode);
+// The drawing origin relative to the design area.
+void SetVirtualScreenOrigin(float x, float y);
+plat::Vec2 GetVirtualScreenOrigin();
+// A clip rectangle in design units, cut to the design area.
+void SetVirtualScreenViewport(float x, float y, float w, float h);
+plat::Rect GetVirtualScreenViewport();
+// With mode bit 1 the border is cleared too.
+void ClearVirtualScreen();
 void SetVirtualScreenMode(int mode);
 void SetVirtualBorderColor(int r, int g, int b);
 float VirtualScreenWidth(); // the stored design size
