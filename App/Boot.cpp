@@ -67,6 +67,7 @@ void BootGlobals(const plat::StartOptions& options) {
     // 9. The language is trimmed, the caption is taken as read.
     LANG = Trim(plat::ReadText(BDIR + "Local.txt"));
     AppCaption = plat::ReadText(Trim(BDIR + "local/" + LANG + "/appname.txt"));
+    plat::SetMessageBoxTitle(AppCaption);
     // 10.
     RegisterTunables();
     // 11.
