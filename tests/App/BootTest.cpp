@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const plat::StartOptions Unpaced{"", "", false};
+
 const char* const DefaultSettings = "SoundVolume = 0.699999988\n"
                                     "MusicVolume = 0.699999988\n"
                                     "FullScreen = 1\n"
@@ -46,7 +48,7 @@ protected:
     }
     // Everything up to the screen manager's loop, unpaced.
     static void BootUpToTheLoop() {
-        BootGlobals({.pace = false});
+        BootGlobals(Unpaced);
         PrepareApplication();
         Control.Setup();
     }
@@ -69,10 +71,11 @@ TEST_F(BootTest, SwitchFilesCountAsFilesOrFolders) {
         for (const int kind : {0, 1, 2}) {
             if (kind == 1) dir.write(s.name, "");
             if (kind == 2) fs::create_directory(dir / s.name);
-            BootGlobals({.pace = false});
+            BootGlobals(Unpaced);
             EXPECT_EQ(*s.value, kind);
-            for (const auto& other : switches)
+            for (const auto& other : switches) {
                 if (other.value != s.value) EXPECT_EQ(*other.value, 0) << other.name;
+            }
             fs::remove_all(dir / s.name);
             RegisteredVars.clear();
             plat::Shutdown();
@@ -83,7 +86,7 @@ TEST_F(BootTest, SwitchFilesCountAsFilesOrFolders) {
 TEST_F(BootTest, TheLanguageIsTrimmedAndTheCaptionTakenAsRead) {
     dir.write("Game/Local.txt", "  en \r\n");
     dir.write("Game/Local/en/appname.txt", " Quorvane II ");
-    BootGlobals({.pace = false});
+    BootGlobals(Unpaced);
     EXPECT_EQ(LANG, "en");
     EXPECT_EQ(BDIR, "Game/");
     EXPECT_EQ(AppCaption, " Quorvane II ");
@@ -107,7 +110,7 @@ TEST_F(BootTest, TheSettingsChooseTheGraphicsMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fullScreen);
         dir.write("share/Quorvane II/Data/Settings.txt", std::string("FullScreen = ") + c.fullScreen + "\n");
-        BootGlobals({.pace = false});
+        BootGlobals(Unpaced);
         PrepareApplication();
         EXPECT_TRUE(plat::WindowOpen());
         EXPECT_EQ(plat::IsFullScreen(), c.full);
@@ -122,7 +125,7 @@ TEST_F(BootTest, TheSettingsChooseTheGraphicsMode) {
 }
 
 TEST_F(BootTest, AFirstStartWritesTheDefaultSettings) {
-    BootGlobals({.pace = false});
+    BootGlobals(Unpaced);
     PrepareApplication();
     EXPECT_EQ(qvtest::ReadAll(settingsFile()), DefaultSettings);
     EXPECT_EQ(UserDir, dir / "share/Quorvane II/");

@@ -1,6 +1,7 @@
 #include "App/Mouse.h"
 
 #include "App/VirtualScreen.h"
+#include "platform/Input.h"
 #include "platform/Window.h"
 #include "tests/App/PushEvents.h"
 
