@@ -74,7 +74,8 @@ TEST_F(BootTest, SwitchFilesCountAsFilesOrFolders) {
             BootGlobals(Unpaced);
             EXPECT_EQ(*s.value, kind);
             for (const auto& other : switches) {
-                if (other.value != s.value) EXPECT_EQ(*other.value, 0) << other.name;
+                if (other.value == s.value) continue;
+                EXPECT_EQ(*other.value, 0) << other.name;
             }
             fs::remove_all(dir / s.name);
             RegisteredVars.clear();
