@@ -132,9 +132,9 @@ TEST_F(LoopTest, ThePauseLoopEndsTheGameToo) {
                 Control.SetCurrScreenInstantly(&screen);
                 Control.Frame();
                 RemoveSettings();
-                int now = 100000;
+                int now = 100000, passes = 0;
                 plat::SetClockForTests([&] {
-                    if (GlobalSnd.pauses == 1 && now == 100000) {
+                    if (GlobalSnd.pauses == 1 && ++passes == 1) {
                         std::fputs("in the pause loop\n", stderr);
                         if (altF4) {
                             HoldRightAlt();
@@ -143,6 +143,7 @@ TEST_F(LoopTest, ThePauseLoopEndsTheGameToo) {
                             PushQuit();
                         }
                     }
+                    if (passes > 1000) std::_Exit(4); // the loop missed the request
                     return now += 10;
                 });
                 PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -181,6 +182,7 @@ TEST_F(LoopTest, WhileInactiveOnlyThePauseTextShowsAndTheGameClockStops) {
         if (GlobalSnd.pauses == 1 && GlobalSnd.resumes == 0) {
             now += 1000;
             if (++passes == 5) PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+            if (passes > 1000) std::abort(); // the loop missed the focus
         }
         return now;
     });
