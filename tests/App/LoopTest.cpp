@@ -132,7 +132,8 @@ TEST_F(LoopTest, ThePauseLoopEndsTheGameToo) {
                 Control.SetCurrScreenInstantly(&screen);
                 Control.Frame();
                 RemoveSettings();
-                int now = 100000, passes = 0;
+                int now = 100000;
+                int passes = 0;
                 plat::SetClockForTests([&] {
                     if (GlobalSnd.pauses == 1 && ++passes == 1) {
                         std::fputs("in the pause loop\n", stderr);
