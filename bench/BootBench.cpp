@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 // A copy of the game and its data in a fresh folder, with its own per-user folder.
 struct GameCopy {
     GameCopy() {
+        // Headless unless told otherwise.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         char name[] = "/tmp/qvbench-XXXXXX";
         dir = ::mkdtemp(name);
         const fs::path build = fs::path(plat::ProgramFolder()).parent_path();
@@ -111,6 +114,7 @@ void BM_BootToFirstFrame(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ::close(pipeFd[0]);
         ::waitpid(pid, nullptr, 0);
+        if (done != 1) state.SkipWithError("the boot did not reach its first frame");
         state.SetIterationTime(ms / 1000.0);
         state.counters["boot_ms"] = ms;
     }
