@@ -5,7 +5,6 @@
 #include "platform/Input.h"
 
 #include <algorithm>
-#include <cmath>
 
 TOpenedGraphics OpenedGraphics;
 
@@ -22,28 +21,10 @@ struct {
 
 TVirtualScreenLayout LayoutVirtualScreen(plat::Vec2 outputPixels, float w, float h, int mode) {
     TVirtualScreenLayout out;
-    const float gw = outputPixels.x, gh = outputPixels.y;
-    if (mode == 0) {
-        out.view.resolution = {w, h};
-        out.scale = w > 0 ? gw / w : 1;
-        return out; // origin 0, viewport the whole output: the design area is stretched to it
-    }
-    float scale = std::min(gw / w, gh / h);
-    if (mode & 4) scale = std::max(1.0f, std::floor(scale));
-    const plat::Vec2 res{gw / scale, gh / scale};
-    float ox = (res.x - w) * 0.5f, oy = (res.y - h) * 0.5f;
-    if (mode & 4) {
-        ox = std::floor(ox);
-        oy = std::floor(oy);
-    }
-    out.scale = scale;
-    out.offsetX = ox;
-    out.offsetY = oy;
-    out.view.resolution = res;
-    out.view.origin = {ox, oy};
-    if (mode & 1)
-        out.view.viewport = {std::trunc(ox) * scale, std::trunc(oy) * scale, std::trunc(w) * scale,
-                             std::trunc(h) * scale};
+    out.view = plat::FitView(outputPixels, {w, h}, mode);
+    out.scale = out.view.resolution.x > 0 ? outputPixels.x / out.view.resolution.x : 1;
+    out.offsetX = out.view.origin.x;
+    out.offsetY = out.view.origin.y;
     return out;
 }
 
@@ -58,7 +39,8 @@ void SetupVirtualScreen(float w, float h, int mode) {
         plat::SetView({VS.layout.view.resolution, {0, 0}, {}});
         plat::Clear(VS.borderR, VS.borderG, VS.borderB);
     }
-    plat::SetView(VS.layout.view);
+    // The platform fits the view again whenever the output changes size.
+    plat::SetFittedView({w, h}, VS.mode);
 }
 
 void SetGraphicsMode(int windowW, int windowH, float designW, float designH, bool fullScreen, int mode) {

@@ -21,7 +21,8 @@ struct TVirtualScreenLayout {
     float offsetY = 0;
 };
 // Mode 0 stretches; bit 1 limits the viewport to the design area; bit 4 uses whole-pixel
-// scales and offsets. The game's mode 2 shows everything drawn beside the design area.
+// scales and offsets. The game's mode 2 shows everything drawn beside the design area. The
+// offsets are only as fresh as the last setup; the platform refits its view on resizes.
 TVirtualScreenLayout LayoutVirtualScreen(plat::Vec2 outputPixels, float w, float h, int mode);
 
 void SetupVirtualScreen(float w, float h, int mode); // mode 1 keeps the stored mode
