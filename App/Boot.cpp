@@ -107,8 +107,8 @@ void SaveAllOnExit() {
 void ExitProgram(int code) {
     std::fflush(stdout);
     std::fflush(stderr);
+    // The audio thread stops before anything is torn down; the window goes with the process.
     plat::StopAudio();
-    plat::Shutdown();
     std::exit(code);
 }
 

@@ -25,7 +25,7 @@ void OnInitApplication();
 
 // Saves the profiles, then the options.
 void SaveAllOnExit();
-// Flushes, closes the platform and ends the process.
+// Flushes, stops the audio and ends the process.
 [[noreturn]] void ExitProgram(int code);
 
 void SetWindowIcon();

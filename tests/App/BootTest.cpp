@@ -10,6 +10,7 @@
 #include "App/VirtualScreen.h"
 #include "platform/Window.h"
 
+#include "tests/App/KeepDrivers.h"
 #include "tests/support/TestSupport.h"
 
 #include <csignal>

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
 
+#include "tests/App/KeepDrivers.h"
 #include "tests/App/PushEvents.h"
 #include "tests/support/TestSupport.h"
 

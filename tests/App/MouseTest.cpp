@@ -3,6 +3,7 @@
 #include "App/VirtualScreen.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "tests/App/KeepDrivers.h"
 #include "tests/App/PushEvents.h"
 
 #include <gtest/gtest.h>
