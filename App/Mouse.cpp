@@ -1,5 +1,6 @@
 #include "App/Mouse.h"
 
+#include "App/Dim.h"
 #include "App/VirtualScreen.h"
 #include "platform/Input.h"
 
@@ -49,4 +50,8 @@ void TMouse::draw() const {
 
 int TMouse::inRect(float rx, float ry, float rw, float rh) const {
     return rx <= x && x <= rx + rw && ry <= y && y <= ry + rh ? 1 : 0;
+}
+
+int TMouse::inDim(const TDim& dim) const {
+    return inRect(dim.x, dim.y, dim.w, dim.h);
 }

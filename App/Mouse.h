@@ -2,6 +2,8 @@
 // The mouse as one frame sees it: refreshed once at the start of each update step.
 #include "platform/Draw.h"
 
+class TDim;
+
 extern float ScreenOffsetX; // stays 0
 
 class TMouse {
@@ -15,6 +17,7 @@ public:
     int GetY() const { return static_cast<int>(y); }
     // Edges included.
     int inRect(float rx, float ry, float rw, float rh) const;
+    int inDim(const TDim& dim) const;
 
     plat::ImageRef cur;
     int leftPressed = 0, rightPressed = 0, midPressed = 0; // hit since the previous update

@@ -1,5 +1,6 @@
 #include "App/Mouse.h"
 
+#include "App/Dim.h"
 #include "App/VirtualScreen.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
@@ -12,6 +13,11 @@ namespace {
 
 TEST(Mouse, RectanglesIncludeTheirEdges) {
     TMouse m;
+    TDim dim;
+    dim.x = 10;
+    dim.y = 20;
+    dim.w = 100;
+    dim.h = 50;
     const struct {
         float x, y;
         int inside;
@@ -23,6 +29,7 @@ TEST(Mouse, RectanglesIncludeTheirEdges) {
         m.x = c.x;
         m.y = c.y;
         EXPECT_EQ(m.inRect(10, 20, 100, 50), c.inside) << c.x << ", " << c.y;
+        EXPECT_EQ(m.inDim(dim), c.inside) << c.x << ", " << c.y;
     }
 }
 
