@@ -42,35 +42,29 @@ void CreateScreens() {
 } // namespace
 
 void BootGlobals(const plat::StartOptions& options) {
-    // 1. The platform. Without video there is nothing to show.
+    // The platform first. Without video there is nothing to show.
     if (!plat::Start(options)) plat::Fail("The video system could not start", -1);
     plat::StartAudio();
-    // 2. The screen manager's lists start empty.
+    // The screen manager's lists exist before any screen.
     Control = TControl{};
-    // 3. The types' own initial values; the dialogs read their switch.
+    // The dialogs read their switch with the types' own initial values.
     NoDialogs = plat::GetFileType("NoDialogs.txt");
-    // 4.
     BDIR = GetBaseDir();
     CheatsOn = plat::GetFileType("Cheats.txt");
     NoSound = plat::GetFileType("NoSound.txt");
-    // 5.
     DeltaTime = TDeltaTime::Create(60);
     SetSourceDir(plat::ProgramFolder() + "/Source/App/App/");
     Mouse = TMouse{};
-    // 6. The program may end here.
+    // The program may end here, before any window.
     CheckInstances();
-    // 7.
     CreateScreens();
-    // 8.
     DebugLogOn = 1;
     GameTitle = "Quorvane II";
-    // 9. The language is trimmed, the caption is taken as read.
+    // The language is trimmed, the caption is taken as read.
     LANG = Trim(plat::ReadText(BDIR + "Local.txt"));
     AppCaption = plat::ReadText(Trim(BDIR + "local/" + LANG + "/appname.txt"));
     plat::SetMessageBoxTitle(AppCaption);
-    // 10.
     RegisterTunables();
-    // 11.
     Control.SetStartScreen(LoadingScreen);
 }
 
