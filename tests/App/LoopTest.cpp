@@ -42,6 +42,30 @@ public:
     std::function<void()> onUpdate;
 };
 
+// The text, white on black, centred on the design area of the 1366x768 window.
+void ExpectCentredText(const plat::Pixmap& shown, const std::string& text) {
+    ASSERT_EQ(shown.width, 1366);
+    ASSERT_FALSE(text.empty());
+    plat::CurrentPen().font = PauseFont;
+    const float w = plat::TextWidth(text), h = plat::TextHeight(text);
+    const int left = 171 + 512 - static_cast<int>(w / 2), top = 384 - static_cast<int>(h / 2);
+    int minX = shown.width, maxX = -1, minY = shown.height, maxY = -1;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if ((shown.at(x, y) & 0xFF) > 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    ASSERT_GE(maxX, 0) << "no text drawn";
+    EXPECT_GE(minX, left - 1);
+    EXPECT_LE(maxX, left + static_cast<int>(w) + 1);
+    EXPECT_GE(minY, top - 1);
+    EXPECT_LE(maxY, top + static_cast<int>(h) + 1);
+    EXPECT_NEAR((minX + maxX) / 2.0, 683, 4);
+}
+
 // The game booted in a 1366x768 window on a copy of its data, up to its loop.
 class LoopTest : public ::testing::Test {
 protected:
@@ -208,26 +232,15 @@ TEST_F(LoopTest, WhileInactiveOnlyThePauseTextShowsAndTheGameClockStops) {
     Control.Frame();
     EXPECT_EQ(AppClock, clockBefore + 16);
 
-    // The last pause frame: the text centred on the design area, white on black.
-    ASSERT_EQ(shown.width, 1366);
-    plat::CurrentPen().font = PauseFont;
-    const float w = plat::TextWidth(PauseText), h = plat::TextHeight(PauseText);
-    const int left = 171 + 512 - static_cast<int>(w / 2), top = 384 - static_cast<int>(h / 2);
-    int minX = shown.width, maxX = -1, minY = shown.height, maxY = -1;
-    for (int y = 0; y < shown.height; ++y)
-        for (int x = 0; x < shown.width; ++x)
-            if ((shown.at(x, y) & 0xFF) > 128) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-            }
-    ASSERT_GE(maxX, 0) << "no text drawn";
-    EXPECT_GE(minX, left - 1);
-    EXPECT_LE(maxX, left + static_cast<int>(w) + 1);
-    EXPECT_GE(minY, top - 1);
-    EXPECT_LE(maxY, top + static_cast<int>(h) + 1);
-    EXPECT_NEAR((minX + maxX) / 2.0, 683, 4);
+    // The last pause frame.
+    ExpectCentredText(shown, PauseText);
+}
+
+TEST_F(LoopTest, TheLoadingTextIsAFrameOfItsOwn) {
+    Boot();
+    DrawLoadingText();
+    ExpectCentredText(plat::ReadFrame(), LoadingText);
+    EXPECT_EQ(plat::CurrentPen().font, PauseFont);
 }
 
 TEST_F(LoopTest, TheLoadingScreenGoesOnWhileInactive) {
