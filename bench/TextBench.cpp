@@ -61,7 +61,8 @@ void OutlinedParagraphFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer or font");
         return;
     }
-    const TextClassRef style = NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const TextClassRef style =
+        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
     const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);
