@@ -1,5 +1,7 @@
 #include "App/Boot.h"
 
+#include "App/TextStyles.h"
+
 #include "App/AppIcon.h"
 #include "App/Control.h"
 #include "App/Convert.h"
@@ -38,6 +40,8 @@ void CreateScreens() {
     TheLoadingScreen->Init(-1, "LoadingScreen", false);
     LoadingScreen = TheLoadingScreen.get();
     NoStory = plat::GetFileType("Nostory.txt");
+    // After the captions loader and before the credits.
+    CreateTextStyles();
 }
 } // namespace
 
