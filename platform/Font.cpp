@@ -158,8 +158,7 @@ FontRef LoadFont(std::string_view path, int pixelSize) {
     const FT_Size_Metrics& m = font->face->size->metrics;
     font->ascent = static_cast<int>((m.ascender + 32) >> 6);
     font->lineHeight = static_cast<int>((m.height + 32) >> 6);
-    for (char32_t cp = 32; cp < 127; ++cp)
-        GlyphFor(*font, cp);
+    // Glyphs are rasterised when first measured or drawn: the game loads many sizes at start.
     return font;
 }
 
