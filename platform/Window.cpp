@@ -229,6 +229,7 @@ void SetTitle(std::string_view utf8) {
     sdl::Context& c = Ctx();
     c.title = std::string(utf8);
     if (c.window) SDL_SetWindowTitle(c.window, c.title.c_str());
+    SetMessageBoxTitle(c.title);
 }
 
 std::string Title() {
