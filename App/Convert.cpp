@@ -9,16 +9,23 @@
 
 namespace {
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-} // namespace
 
-int StrToInt(std::string_view text) {
+// Both conversions start alike: white space, then an optional sign.
+std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
         ++i;
     }
+    return i;
+}
+} // namespace
+
+int StrToInt(std::string_view text) {
+    bool negative = false;
+    std::size_t i = SkipBlanksAndSign(text, negative);
     int base = 10;
     if (i < text.size() && text[i] == '$') {
         base = 16;
@@ -48,13 +55,8 @@ int StrToInt(std::string_view text) {
 }
 
 float StrToFloat(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    std::size_t i = SkipBlanksAndSign(text, negative);
     const std::size_t numberStart = i;
     const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
     std::size_t digits = 0;

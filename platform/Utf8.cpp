@@ -81,8 +81,19 @@ std::string CodePointsToUtf8(std::u32string_view cps) {
 
 std::string Latin1ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes) AppendUtf8(out, static_cast<unsigned char>(c));
+    out.reserve(bytes.size() + bytes.size() / 8);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Runs of ASCII are copied whole; only bytes from 0x80 up need two.
+        std::size_t run = i;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+        out.append(bytes.data() + i, run - i);
+        if (run == bytes.size()) break;
+        const unsigned char high = static_cast<unsigned char>(bytes[run]);
+        out.push_back(static_cast<char>(0xC0 | (high >> 6)));
+        out.push_back(static_cast<char>(0x80 | (high & 0x3F)));
+        i = run + 1;
+    }
     return out;
 }
 

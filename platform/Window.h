@@ -46,6 +46,16 @@ void SetView(const ViewSetup& view);
 const ViewSetup& View();
 float PixelsPerUnit(); // output pixels per virtual unit along x
 
+// The view that fits a design area into an output of the given pixels. Mode 0 stretches it;
+// any other mode scales it uniformly by the smaller ratio and centres it (origin = offsets),
+// bit 4 keeping the scale and offsets whole; bit 1 limits the viewport to the design area,
+// else the viewport is the whole output.
+ViewSetup FitView(Vec2 outputPixels, Vec2 design, int mode);
+// SetView(FitView(OutputPixels(), design, mode)), kept fitted when the output size changes.
+void SetFittedView(Vec2 design, int mode);
+// The SDL render driver in use ("opengl", "software", ...), "" without a window.
+std::string RendererName();
+
 // Reads the pending events: keyboard, mouse, window focus and close requests.
 void PumpEvents();
 bool WindowInactive();

@@ -58,15 +58,6 @@ plat::SoundRef Tone(int ms, int rate = 44100) {
     return FromBytes(MakeWav(rate, 2, 16, long(rate) * ms / 1000));
 }
 
-// The mixer works on its own thread: give it at most a second.
-bool Within1s(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class Audio : public ::testing::Test {
 protected:
@@ -231,7 +222,7 @@ TEST_F(Audio, ASoundEndsOnItsOwnUnlessLooped) {
     const plat::Channel looped = plat::StartPaused(sound, true);
     plat::Resume(once);
     plat::Resume(looped);
-    EXPECT_TRUE(Within1s([&] { return !plat::Playing(once) && !plat::Paused(once); }));
+    EXPECT_TRUE(qvtest::WaitUntil([&] { return !plat::Playing(once) && !plat::Paused(once); }));
     EXPECT_TRUE(plat::Playing(looped));
     plat::Stop(looped);
     EXPECT_FALSE(plat::Playing(looped));
@@ -243,7 +234,7 @@ TEST_F(Audio, PausedSoundDoesNotEnd) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_TRUE(plat::Paused(channel));
     plat::Resume(channel);
-    EXPECT_TRUE(Within1s([&] { return !plat::Playing(channel); }));
+    EXPECT_TRUE(qvtest::WaitUntil([&] { return !plat::Playing(channel); }));
 }
 
 TEST_F(Audio, AStaleHandleLeavesTheNewSoundOnItsChannelAlone) {
@@ -253,7 +244,7 @@ TEST_F(Audio, AStaleHandleLeavesTheNewSoundOnItsChannelAlone) {
     plat::Stop(stopped);
     const plat::Channel ended = plat::StartPaused(Tone(20));
     plat::Resume(ended);
-    ASSERT_TRUE(Within1s([&] { return !plat::Playing(ended); }));
+    ASSERT_TRUE(qvtest::WaitUntil([&] { return !plat::Playing(ended); }));
     for (const plat::Channel old : {stopped, ended}) {
         const plat::Channel now = plat::StartPaused(longSound);
         ASSERT_EQ(now.slot, old.slot); // the freed channel is reused

@@ -138,14 +138,6 @@ private:
     int pipe_ = -1;
 };
 
-bool Within1s(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 TEST(CountRunning, CountsTheCopiesOfABinaryByItsFullFileName) {
     const qvtest::TempDir dir;
@@ -159,11 +151,11 @@ TEST(CountRunning, CountsTheCopiesOfABinaryByItsFullFileName) {
     {
         const Copy first(path), second(path);
         ASSERT_TRUE(first.started() && second.started());
-        EXPECT_TRUE(Within1s([&] { return plat::CountRunning(name) == 2; })) << plat::CountRunning(name);
+        EXPECT_TRUE(qvtest::WaitUntil([&] { return plat::CountRunning(name) == 2; })) << plat::CountRunning(name);
         EXPECT_EQ(plat::CountRunning(name.substr(0, 15)), 0);
         EXPECT_EQ(plat::CountRunning("qv-absent-" + std::to_string(::getpid())), 0);
     }
-    EXPECT_TRUE(Within1s([&] { return plat::CountRunning(name) == 0; }));
+    EXPECT_TRUE(qvtest::WaitUntil([&] { return plat::CountRunning(name) == 0; }));
     EXPECT_GE(plat::CountRunning("platform_SystemTest"), 1); // this copy counts itself
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Small fixtures shared by the tests.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ private:
 };
 
 std::string ReadAll(const std::string& path);
+
+// Polls until done() holds or the time runs out; work on other threads (the mixer, a child
+// process) gets at most that long.
+bool WaitUntil(const std::function<bool()>& done, int milliseconds = 1000);
 
 // Collects what the code under test prints on standard output.
 class CaptureStdout {

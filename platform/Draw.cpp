@@ -1,0 +1,233 @@
+#include "platform/Draw.h"
+
+#include "platform/SdlContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+namespace sdl {
+
+Surface::~Surface() {
+    Release(main_);
+    Release(mask_);
+}
+
+void Surface::Release(Tex& tex) {
+    // A texture of a renderer already gone went with it.
+    if (tex.texture && tex.generation == Ctx().generation && Ctx().renderer) SDL_DestroyTexture(tex.texture);
+    tex = Tex{};
+}
+
+SDL_Texture* Surface::Texture(bool mask) {
+    return mask ? Make(mask_, maskDirty_, true) : Make(main_, dirty_, false);
+}
+
+SDL_Texture* Surface::Make(Tex& tex, bool& dirty, bool mask) {
+    const Context& c = Ctx();
+    if (!c.renderer || pixels_.width <= 0 || pixels_.height <= 0) return nullptr;
+    if (tex.generation != c.generation) tex = Tex{};
+    if (tex.texture && (tex.w != pixels_.width || tex.h != pixels_.height)) Release(tex);
+    if (!tex.texture) {
+        tex.texture = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                        pixels_.width, pixels_.height);
+        if (!tex.texture) return nullptr;
+        tex.generation = c.generation;
+        tex.w = pixels_.width;
+        tex.h = pixels_.height;
+        dirty = true;
+    }
+    if (dirty) {
+        if (mask) {
+            // No alpha test exists in SDL's renderers: a copy with the alpha cut at half.
+            std::vector<std::uint32_t> cut(pixels_.argb);
+            for (std::uint32_t& p : cut)
+                p = (p >> 24) >= 128 ? (p | 0xFF000000u) : (p & 0x00FFFFFFu);
+            SDL_UpdateTexture(tex.texture, nullptr, cut.data(), pixels_.width * 4);
+        } else {
+            SDL_UpdateTexture(tex.texture, nullptr, pixels_.argb.data(), pixels_.width * 4);
+        }
+        dirty = false;
+    }
+    return tex.texture;
+}
+
+namespace {
+
+SDL_BlendMode SdlBlend(Blend blend) {
+    switch (blend) {
+    case Blend::Solid:
+        return SDL_BLENDMODE_NONE;
+    case Blend::Light:
+        return SDL_BLENDMODE_ADD;
+    case Blend::Shade:
+        return SDL_BLENDMODE_MOD;
+    case Blend::Mask:
+    case Blend::Alpha:
+    default:
+        return SDL_BLENDMODE_BLEND;
+    }
+}
+
+Uint8 AlphaByte(float alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+}
+
+// Cuts [start, start + size) to [0, limit) and moves the handle with the cut, so what is left
+// lands where it would have.
+bool ClipSpan(float& start, float& size, float& handle, float limit) {
+    const float lo = std::max(start, 0.0f);
+    const float hi = std::min(start + size, limit);
+    if (hi <= lo) return false;
+    handle -= lo - start;
+    start = lo;
+    size = hi - lo;
+    return true;
+}
+
+} // namespace
+
+void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
+    const Context& c = Ctx();
+    if (!c.renderer) return;
+    const Pixmap& px = surface.Pixels();
+    if (!ClipSpan(src.x, src.w, handle.x, static_cast<float>(px.width))) return;
+    if (!ClipSpan(src.y, src.h, handle.y, static_cast<float>(px.height))) return;
+    const Pen& pen = CurrentPen();
+    const bool mask = pen.blend == Blend::Mask;
+    SDL_Texture* const texture = surface.Texture(mask);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, pen.r, pen.g, pen.b);
+    SDL_SetTextureAlphaMod(texture, mask ? 255 : AlphaByte(pen.alpha));
+    SDL_SetTextureBlendMode(texture, SdlBlend(pen.blend));
+    SDL_SetTextureScaleMode(texture,
+                            surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+
+    // A mirrored axis is a flip inside the rectangle with the handle taken from the far side;
+    // SDL then turns the rectangle clockwise about the handle.
+    const float ax = std::fabs(pen.scale.x) * c.sx;
+    const float ay = std::fabs(pen.scale.y) * c.sy;
+    int flip = SDL_FLIP_NONE;
+    float hx = handle.x, hy = handle.y;
+    if (pen.scale.x < 0) {
+        flip |= SDL_FLIP_HORIZONTAL;
+        hx = src.w - hx;
+    }
+    if (pen.scale.y < 0) {
+        flip |= SDL_FLIP_VERTICAL;
+        hy = src.h - hy;
+    }
+    const Vec2 at = ToPixels(x, y);
+    const SDL_FRect dst{at.x - hx * ax, at.y - hy * ay, src.w * ax, src.h * ay};
+    const SDL_FPoint center{hx * ax, hy * ay};
+    const SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                           static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    SDL_RenderCopyExF(c.renderer, texture, &srcRect, &dst, pen.rotation, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+} // namespace sdl
+
+namespace {
+
+Pen& GlobalPen() {
+    static Pen pen;
+    return pen;
+}
+
+sdl::Surface* FrameSurface(const Image& image, int frame) {
+    if (frame < 0 || frame >= static_cast<int>(image.frames.size())) return nullptr;
+    return image.frames[static_cast<std::size_t>(frame)].get();
+}
+
+// Untextured drawing takes the pen's colour, alpha and blend; the mask blend draws fully or
+// not at all.
+bool SetDrawColour() {
+    const sdl::Context& c = sdl::Ctx();
+    if (!c.renderer) return false;
+    const Pen& pen = CurrentPen();
+    Uint8 a = sdl::AlphaByte(pen.alpha);
+    if (pen.blend == Blend::Mask) {
+        if (a < 128) return false;
+        a = 255;
+    }
+    SDL_SetRenderDrawBlendMode(c.renderer, sdl::SdlBlend(pen.blend));
+    SDL_SetRenderDrawColor(c.renderer, pen.r, pen.g, pen.b, a);
+    return true;
+}
+
+} // namespace
+
+Pen& CurrentPen() {
+    return GlobalPen();
+}
+
+void ResetPen() {
+    Pen& pen = GlobalPen();
+    pen.blend = Blend::Alpha;
+    pen.r = pen.g = pen.b = 255;
+    pen.alpha = 1;
+    pen.scale = {1, 1};
+    pen.rotation = 0;
+}
+
+void SetBlendNumber(int blend) {
+    if (blend >= 1 && blend <= 5) GlobalPen().blend = static_cast<Blend>(blend);
+}
+
+int ImageWidth(const Image& image) {
+    return image.frameW;
+}
+int ImageHeight(const Image& image) {
+    return image.frameH;
+}
+int ImageFrames(const Image& image) {
+    return static_cast<int>(image.frames.size());
+}
+void SetHandle(Image& image, float hx, float hy) {
+    image.handle = {hx, hy};
+}
+void MidHandle(Image& image) {
+    image.handle = {static_cast<float>(image.frameW / 2), static_cast<float>(image.frameH / 2)};
+}
+Vec2 Handle(const Image& image) {
+    return image.handle;
+}
+
+void DrawImage(const Image& image, float x, float y, int frame) {
+    sdl::Surface* const surface = FrameSurface(image, frame);
+    if (!surface) return;
+    const Rect src{0, 0, static_cast<float>(image.frameW), static_cast<float>(image.frameH)};
+    sdl::DrawSurface(*surface, src, x, y, image.handle);
+}
+
+void DrawImageRect(const Image& image, float x, float y, Rect src, Vec2 handle, int frame) {
+    sdl::Surface* const surface = FrameSurface(image, frame);
+    if (surface) sdl::DrawSurface(*surface, src, x, y, handle);
+}
+
+void FillRect(float x, float y, float w, float h) {
+    if (!SetDrawColour()) return;
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    const sdl::Context& c = sdl::Ctx();
+    const Vec2 at = sdl::ToPixels(x, y);
+    const SDL_FRect rect{at.x, at.y, w * c.sx, h * c.sy};
+    SDL_RenderFillRectF(c.renderer, &rect);
+}
+
+void DrawLine(float x1, float y1, float x2, float y2) {
+    if (!SetDrawColour()) return;
+    const Vec2 a = sdl::ToPixels(x1, y1);
+    const Vec2 b = sdl::ToPixels(x2, y2);
+    SDL_RenderDrawLineF(sdl::Ctx().renderer, a.x, a.y, b.x, b.y);
+}
+
+} // namespace plat

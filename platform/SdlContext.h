@@ -1,0 +1,103 @@
+#pragma once
+// Inside the platform layer only: the one SDL window and renderer, and the pictures that live
+// both as pixels and as textures of the renderer that is open now.
+#include "platform/Draw.h"
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat::sdl {
+
+struct Context {
+    bool started = false;
+    StartOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    // Bumped for every renderer made: a texture of an older one is gone.
+    unsigned generation = 0;
+    bool fullscreen = false;
+    std::string title;
+    std::vector<unsigned char> icon; // RGBA, kept for a window opened later
+    int iconW = 0, iconH = 0;
+
+    ViewSetup view;
+    float sx = 1, sy = 1; // output pixels per virtual unit
+    bool fitted = false;  // the view follows the output size
+    Vec2 fitDesign{1024, 768};
+    int fitMode = 2;
+
+    bool inactive = false;
+    bool closeRequested = false;
+    double nextFrameMs = 0;
+};
+
+// Never destroyed, so pictures released at exit can still ask it.
+Context& Ctx();
+
+// Recomputes the pixel scale and clip from the view and the output size.
+void UpdateScale();
+// The output size in pixels and the window size in window units.
+Vec2 OutputSize();
+Vec2 WindowSize();
+
+// Pixels (ARGB) with their textures made on first use for the live renderer. The mask copy
+// has its alpha cut at half, for the mask blend.
+class Surface {
+public:
+    Surface() = default;
+    explicit Surface(Pixmap pixels, bool filtered) : pixels_(std::move(pixels)), filtered_(filtered) {}
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    const Pixmap& Pixels() const { return pixels_; }
+    Pixmap& EditPixels() {
+        dirty_ = maskDirty_ = true;
+        return pixels_;
+    }
+    bool Filtered() const { return filtered_; }
+    // Null when no renderer is open or the texture cannot be made.
+    SDL_Texture* Texture(bool mask);
+
+private:
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        unsigned generation = 0;
+        int w = 0, h = 0;
+    };
+    SDL_Texture* Make(Tex& tex, bool& dirty, bool mask);
+    static void Release(Tex& tex);
+
+    Pixmap pixels_;
+    bool filtered_ = false;
+    Tex main_, mask_;
+    bool dirty_ = true, maskDirty_ = true;
+};
+
+// Draws the region `src` of a surface at (x, y) with the handle (in source pixels), with the
+// whole pen: the one textured draw of the layer.
+void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle);
+
+// Pixel position of a virtual point.
+inline Vec2 ToPixels(float x, float y) {
+    const Context& c = Ctx();
+    return {c.sx * (c.view.origin.x + x), c.sy * (c.view.origin.y + y)};
+}
+
+void ResetInput();
+
+} // namespace plat::sdl
+
+namespace plat {
+
+struct Image {
+    int frameW = 0, frameH = 0;
+    std::vector<std::unique_ptr<sdl::Surface>> frames;
+    Vec2 handle;
+};
+
+} // namespace plat

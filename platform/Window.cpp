@@ -1,0 +1,347 @@
+#include "platform/Clock.h"
+#include "platform/SdlContext.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <dlfcn.h>
+#include <link.h>
+
+namespace plat {
+
+namespace sdl {
+
+Context& Ctx() {
+    static Context& context = *new Context;
+    return context;
+}
+
+Vec2 OutputSize() {
+    const Context& c = Ctx();
+    int w = 0, h = 0;
+    if (c.renderer) SDL_GetRendererOutputSize(c.renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 WindowSize() {
+    const Context& c = Ctx();
+    int w = 0, h = 0;
+    if (c.window) SDL_GetWindowSize(c.window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void UpdateScale() {
+    Context& c = Ctx();
+    const Vec2 out = OutputSize();
+    if (c.fitted && out.x > 0 && out.y > 0) c.view = FitView(out, c.fitDesign, c.fitMode);
+    c.sx = (out.x > 0 && c.view.resolution.x > 0) ? out.x / c.view.resolution.x : 1;
+    c.sy = (out.y > 0 && c.view.resolution.y > 0) ? out.y / c.view.resolution.y : 1;
+    if (!c.renderer) return;
+    const Rect& v = c.view.viewport;
+    if (v.w <= 0 || v.h <= 0) {
+        SDL_RenderSetClipRect(c.renderer, nullptr);
+    } else {
+        const SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(std::ceil(v.w)),
+                            static_cast<int>(std::ceil(v.h))};
+        SDL_RenderSetClipRect(c.renderer, &clip);
+    }
+}
+
+} // namespace sdl
+
+using sdl::Ctx;
+
+namespace {
+
+double NowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+SDL_Renderer* TryRenderer(SDL_Window* window, int index) {
+    // The software renderer draws into the window's own pixels; SDL would otherwise put them
+    // on screen through a hidden GL renderer of its own.
+    SDL_RendererInfo info;
+    const bool software =
+        index >= 0 && SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software";
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
+    SDL_Renderer* r = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
+    return r ? r : SDL_CreateRenderer(window, index, 0);
+}
+
+int RenderDriverIndex(const std::string& name) {
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+// The asked driver, else SDL's choice, else software: a picture beats none.
+SDL_Renderer* MakeRenderer(SDL_Window* window, const std::string& name) {
+    SDL_Renderer* r = nullptr;
+    if (!name.empty()) {
+        const int index = RenderDriverIndex(name);
+        if (index >= 0) r = TryRenderer(window, index);
+    }
+    if (!r) r = TryRenderer(window, -1);
+    if (!r) r = TryRenderer(window, RenderDriverIndex("software"));
+    return r;
+}
+
+void ApplyIcon() {
+    sdl::Context& c = Ctx();
+    if (!c.window || c.icon.empty()) return;
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(c.icon.data(), c.iconW, c.iconH, 32,
+                                                                    c.iconW * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(c.window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// A mode switch lands later on some window systems; the view is fitted to the new size only
+// once it has.
+void WaitForWindowSize(int w, int h) {
+    sdl::Context& c = Ctx();
+    const int start = static_cast<int>(SDL_GetTicks());
+    for (;;) {
+        SDL_PumpEvents();
+        int cw = 0, ch = 0;
+        SDL_GetWindowSize(c.window, &cw, &ch);
+        if ((cw == w && ch == h) || static_cast<int>(SDL_GetTicks()) - start > 300) return;
+        SDL_Delay(5);
+    }
+}
+
+// GL drivers are not made to be unloaded and loaded again in one process, and what they leave
+// behind should stay traceable to them: every library loaded so far stays for good.
+int PinLibrary(dl_phdr_info* info, std::size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0])
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+} // namespace
+
+bool Start(const StartOptions& options) {
+    sdl::Context& c = Ctx();
+    if (c.started) return true;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (options.video.empty()) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.video.c_str(), SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    c.started = true;
+    c.options = options;
+    c.inactive = false;
+    c.closeRequested = false;
+    c.nextFrameMs = 0;
+    sdl::ResetInput();
+    SDL_StartTextInput();
+    return true;
+}
+
+void Shutdown() {
+    sdl::Context& c = Ctx();
+    if (!c.started) return;
+    dl_iterate_phdr(PinLibrary, nullptr);
+    if (c.renderer) SDL_DestroyRenderer(c.renderer);
+    if (c.window) SDL_DestroyWindow(c.window);
+    c.renderer = nullptr;
+    c.window = nullptr;
+    ++c.generation;
+    c.fullscreen = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    c.started = false;
+    sdl::ResetInput();
+}
+
+bool Started() {
+    return Ctx().started;
+}
+
+bool OpenWindow(int w, int h, bool fullscreen) {
+    sdl::Context& c = Ctx();
+    if (!c.started) return false;
+    if (!c.window) {
+        Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        c.window =
+            SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!c.window) return false;
+        c.renderer = MakeRenderer(c.window, c.options.renderer);
+        if (!c.renderer) {
+            SDL_DestroyWindow(c.window);
+            c.window = nullptr;
+            return false;
+        }
+        ++c.generation;
+        ApplyIcon();
+    } else if (fullscreen) {
+        if (SDL_SetWindowFullscreen(c.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    } else {
+        if (SDL_SetWindowFullscreen(c.window, 0) != 0) return false;
+        SDL_SetWindowSize(c.window, w, h);
+        SDL_SetWindowPosition(c.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    c.fullscreen = fullscreen;
+    const Vec2 desktop = DesktopSize();
+    if (fullscreen) {
+        WaitForWindowSize(static_cast<int>(desktop.x), static_cast<int>(desktop.y));
+    } else {
+        WaitForWindowSize(w, h);
+    }
+    sdl::UpdateScale();
+    return true;
+}
+
+bool WindowOpen() {
+    return Ctx().window != nullptr;
+}
+bool IsFullScreen() {
+    return Ctx().window != nullptr && Ctx().fullscreen;
+}
+
+Vec2 DesktopSize() {
+    const sdl::Context& c = Ctx();
+    if (!c.started) return {};
+    const int display = c.window ? std::max(0, SDL_GetWindowDisplayIndex(c.window)) : 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {};
+    return {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+}
+
+Vec2 OutputPixels() {
+    return sdl::OutputSize();
+}
+
+std::string RendererName() {
+    SDL_RendererInfo info;
+    if (!Ctx().renderer || SDL_GetRendererInfo(Ctx().renderer, &info) != 0) return "";
+    return info.name;
+}
+
+void SetTitle(std::string_view utf8) {
+    sdl::Context& c = Ctx();
+    c.title = std::string(utf8);
+    if (c.window) SDL_SetWindowTitle(c.window, c.title.c_str());
+    SetMessageBoxTitle(c.title);
+}
+
+std::string Title() {
+    return Ctx().title;
+}
+
+void SetIcon(const unsigned char* rgba, int width, int height) {
+    sdl::Context& c = Ctx();
+    if (!rgba || width <= 0 || height <= 0) return;
+    c.icon.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    c.iconW = width;
+    c.iconH = height;
+    ApplyIcon();
+}
+
+ViewSetup FitView(Vec2 outputPixels, Vec2 design, int mode) {
+    ViewSetup view;
+    if (design.x <= 0 || design.y <= 0 || outputPixels.x <= 0 || outputPixels.y <= 0) return view;
+    if (mode == 0) {
+        view.resolution = design;
+        view.origin = {0, 0};
+        view.viewport = {0, 0, 0, 0};
+        return view;
+    }
+    float s = std::min(outputPixels.x / design.x, outputPixels.y / design.y);
+    if (mode & 4) s = std::max(1.0f, std::floor(s));
+    view.resolution = {outputPixels.x / s, outputPixels.y / s};
+    Vec2 offset{(view.resolution.x - design.x) * 0.5f, (view.resolution.y - design.y) * 0.5f};
+    if (mode & 4) offset = {std::floor(offset.x), std::floor(offset.y)};
+    view.origin = offset;
+    if (mode & 1) {
+        view.viewport = {std::trunc(offset.x) * s, std::trunc(offset.y) * s, std::trunc(design.x) * s,
+                         std::trunc(design.y) * s};
+    } else {
+        view.viewport = {0, 0, 0, 0};
+    }
+    return view;
+}
+
+void SetView(const ViewSetup& view) {
+    sdl::Context& c = Ctx();
+    c.fitted = false;
+    c.view = view;
+    sdl::UpdateScale();
+}
+
+void SetFittedView(Vec2 design, int mode) {
+    sdl::Context& c = Ctx();
+    c.view = FitView(sdl::OutputSize(), design, mode);
+    c.fitted = true;
+    c.fitDesign = design;
+    c.fitMode = mode;
+    sdl::UpdateScale();
+}
+
+const ViewSetup& View() {
+    return Ctx().view;
+}
+float PixelsPerUnit() {
+    return Ctx().sx;
+}
+
+bool WindowInactive() {
+    return Ctx().inactive;
+}
+bool CloseRequested() {
+    return Ctx().closeRequested;
+}
+void ClearCloseRequest() {
+    Ctx().closeRequested = false;
+}
+
+void Clear(int r, int g, int b) {
+    const sdl::Context& c = Ctx();
+    if (!c.renderer) return;
+    const auto byte = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
+    SDL_SetRenderDrawColor(c.renderer, byte(r), byte(g), byte(b), 255);
+    SDL_RenderClear(c.renderer);
+}
+
+void Present() {
+    sdl::Context& c = Ctx();
+    if (!c.renderer) return;
+    SDL_RenderPresent(c.renderer);
+    if (!c.options.pace) return;
+    // Vsync may not wait at all (no display, a faster monitor): sleep to the next deadline,
+    // and start afresh after a frame that overran a whole period.
+    constexpr double period = 1000.0 / 60;
+    const double now = NowMs();
+    c.nextFrameMs += period;
+    if (c.nextFrameMs < now - period) {
+        c.nextFrameMs = now;
+    } else if (c.nextFrameMs > now) {
+        SleepMillis(static_cast<int>(c.nextFrameMs - now));
+    }
+}
+
+Pixmap ReadFrame() {
+    Pixmap frame;
+    const sdl::Context& c = Ctx();
+    if (!c.renderer) return frame;
+    const Vec2 out = sdl::OutputSize();
+    frame.width = static_cast<int>(out.x);
+    frame.height = static_cast<int>(out.y);
+    frame.argb.assign(static_cast<std::size_t>(frame.width) * frame.height, 0);
+    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
+                             frame.width * 4) != 0) {
+        return Pixmap{};
+    }
+    for (std::uint32_t& p : frame.argb)
+        p |= 0xFF000000u;
+    return frame;
+}
+
+} // namespace plat
