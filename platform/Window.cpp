@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/SdlContext.h"
+#include "platform/System.h"
 
 #include <algorithm>
 #include <chrono>
