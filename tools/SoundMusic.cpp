@@ -130,12 +130,13 @@ private:
     void Arpeggio(int bar) {
         const int c = Chord(bar);
         const int tones[] = {0, 2, 4, 7, 4, 2, 0, 2};
+        const bool quiet = bar >= song.leadFrom; // under the melody
         if (song.arp == PluckArp) {
             for (int s = 0; s < kStepsPerBar; ++s)
-                Pluck(track, At(bar, s), Midi(Note(c + tones[s], 1)), 0.16f, 0.7f, rng, 0.994f);
+                Pluck(track, At(bar, s), Midi(Note(c + tones[s], 1)), quiet ? 0.09f : 0.15f, 0.45f, 0.2f);
         } else if (song.arp == BellArp) {
             for (int s = 0; s < kStepsPerBar; s += 2)
-                Bell(track, At(bar, s), Midi(Note(c + tones[s], 1)), 0.1f, 0.35f);
+                Bell(track, At(bar, s), Midi(Note(c + tones[s], 1)), quiet ? 0.07f : 0.1f, 0.35f);
         }
     }
 
@@ -226,7 +227,7 @@ private:
             int length; // steps; 0 rest
         };
         std::vector<Step> motif(kStepsPerBar * 2, {0, 0});
-        int offset = 4 + 7 * 0;
+        int offset = 4;
         for (int s = 0; s < kStepsPerBar * 2;) {
             const bool strong = s % 4 == 0;
             if (s != 0 && !rng.Chance(strong ? 0.75f : 0.35f)) {
@@ -270,7 +271,7 @@ private:
             return;
         }
         if (song.lead == PluckLead) {
-            Pluck(track, t, f, 0.3f, dur + 0.3f, rng, 0.997f);
+            Pluck(track, t, f, 0.3f, dur + 0.3f, 0.5f);
             return;
         }
         Tone tone;

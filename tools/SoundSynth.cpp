@@ -68,14 +68,10 @@ float Osc(Wave wave, float phase, float dt) {
     return 0;
 }
 
-float Envelope(const Tone& t, float time) {
-    auto held = [&t](float x) {
-        if (x < t.attack) return x / t.attack;
-        return t.sustain + (1 - t.sustain) * std::exp(-(x - t.attack) / t.decay);
-    };
-    if (time < t.dur) return held(time);
-    const float after = (time - t.dur) / std::max(t.release, 1e-4f);
-    return after >= 1 ? 0 : held(t.dur) * (1 - after);
+// The level at the end of the held part, where the release starts.
+float HeldLevel(const Tone& t) {
+    if (t.dur < t.attack) return t.dur / t.attack;
+    return t.sustain + (1 - t.sustain) * std::exp(-(t.dur - t.attack) / t.decay);
 }
 
 void Put16(std::string& out, int v) {
@@ -145,8 +141,23 @@ void Add(Track& t, const Tone& tone) {
     Svf filter;
     if (tone.cutoff > 0) filter.Set(tone.cutoff, 0.7f);
     float phase = 0, phase2 = 0.37f;
+    // The decay advances by one factor a sample instead of an exp() each.
+    const float fall = std::exp(-1.0f / (tone.decay * kRate));
+    const float released = HeldLevel(tone);
+    const float release = std::max(tone.release, 1e-4f);
+    float decaying = 1;
     for (long i = 0; i < n; ++i) {
         const float time = float(i) / kRate;
+        float env = 0;
+        if (time < tone.attack) {
+            env = time / tone.attack;
+        } else if (time < tone.dur) {
+            env = tone.sustain + (1 - tone.sustain) * decaying;
+            decaying *= fall;
+            if (tone.sustain == 0 && env < 1e-3f) break; // inaudible from here on
+        } else {
+            env = released * std::max(0.0f, 1 - (time - tone.dur) / release);
+        }
         float f = tone.f0;
         if (ratio != 0) f *= std::exp(ratio * std::min(time / glide, 1.0f));
         if (tone.vibrato != 0)
@@ -161,7 +172,7 @@ void Add(Track& t, const Tone& tone) {
             phase2 -= std::floor(phase2);
         }
         if (tone.cutoff > 0) v = filter.Low(v);
-        t.Put(first + i, v * tone.amp * Envelope(tone, time));
+        t.Put(first + i, v * tone.amp * env);
     }
 }
 
@@ -198,29 +209,25 @@ void Bell(Track& t, float start, float freq, float amp, float decay) {
         tone.amp = amp * amps[p];
         tone.attack = 0.002f;
         tone.decay = decay / std::pow(ratios[p], 0.7f);
-        tone.dur = decay * 4;
-        tone.release = 0.01f;
+        tone.dur = tone.decay * 4; // -35 dB, then a short release
+        tone.release = 0.03f;
         Add(t, tone);
     }
 }
 
-void Pluck(Track& t, float start, float freq, float amp, float dur, Rng& rng, float damping) {
-    const int period = std::max(2, int(std::lround(kRate / freq)));
-    std::vector<float> line(static_cast<std::size_t>(period));
-    float prev = 0;
-    for (float& v : line) {
-        prev = 0.5f * (prev + rng.Uniform()); // a softer attack than white noise
-        v = prev;
-    }
-    const long first = std::lround(start * kRate);
-    const long n = std::lround(dur * kRate);
-    const long tail = std::min(n, long(kRate / 50));
-    for (long i = 0; i < n; ++i) {
-        const std::size_t k = std::size_t(i % period);
-        const float v = line[k];
-        line[k] = damping * 0.5f * (v + line[(k + 1) % line.size()]);
-        const float env = i > n - tail ? float(n - i) / float(tail) : 1.0f;
-        t.Put(first + i, v * amp * env);
+void Pluck(Track& t, float start, float freq, float amp, float dur, float decay) {
+    // Decaying harmonics, the upper ones dying first, as on a plucked string; exactly in tune.
+    for (int k = 1; k <= 3; ++k) {
+        if (freq * float(k) > kRate * 0.45f) break;
+        Tone tone;
+        tone.start = start;
+        tone.dur = dur;
+        tone.f0 = freq * float(k);
+        tone.amp = amp / float(k);
+        tone.attack = 0.002f;
+        tone.decay = decay / (1.0f + 0.7f * float(k - 1));
+        tone.release = 0.02f;
+        Add(t, tone);
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace synth {
 
-constexpr int kRate = 22050;
+constexpr int kRate = 44100;
 
 class Rng {
 public:
@@ -63,8 +63,8 @@ void Add(Track& t, const Noise& noise, Rng& rng);
 
 // Inharmonic partials of a struck metal bar.
 void Bell(Track& t, float start, float freq, float amp, float decay);
-// A plucked string (Karplus-Strong).
-void Pluck(Track& t, float start, float freq, float amp, float dur, Rng& rng, float damping = 0.996f);
+// A plucked string; decay is the time constant of its fundamental.
+void Pluck(Track& t, float start, float freq, float amp, float dur, float decay);
 
 void Normalize(Track& t, float peak);
 void FadeOut(Track& t, float seconds);
