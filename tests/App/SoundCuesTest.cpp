@@ -136,13 +136,15 @@ TEST_F(Cues, RandomCuesPickOneOfThreeAndTenInAFrameGiveOneStartPerIdDrawn) {
     }
 }
 
-TEST_F(Cues, MusicCuesStartTheirTracksWhateverTheSoundSwitch) {
+TEST_F(Cues, MusicCuesStartTheirTracksWhateverTheSoundSwitchAndVolume) {
     Settings.SoundOn = 0;
+    Settings.SoundVolume = 0;
     const std::pair<void (*)(), int> rows[] = {{MusicWin, 103},   {MusicLose, 104}, {MusicMonster, 105},
                                                {MusicStory, 106}, {MusicTown, 107}, {MusicMenu, 108}};
     for (const auto& [cue, id] : rows) {
         cue();
         EXPECT_EQ(GlobalSnd.CurrMusic->id, id);
+        EXPECT_TRUE(plat::Playing(GlobalSnd.CurrMusicChannel)) << id;
     }
     MusicMenu();
     EXPECT_EQ(GlobalSnd.LastMusic->id, 108) << "the menu music again cross-fades from itself";
