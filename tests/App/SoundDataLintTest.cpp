@@ -4,6 +4,7 @@
 #include "App/Paths.h"
 #include "App/Sound.h"
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/SoundDecode.h"
 #include "platform/System.h"
@@ -120,6 +121,38 @@ TEST_F(SoundData, MusicLoopsWithoutASeam) {
         const int seam = std::abs(x.front() - x.back());
         EXPECT_LE(seam, *rank) << s->url << ": seam " << seam << ", 99.5% of steps within " << *rank;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The manager over the real mixer on the silent driver: a shipped effect plays, ends on its own
+// and leaves the playing list; paused, it stays.
+TEST(SoundOnTheMixer, AShippedEffectEndsOnItsOwnAndLeavesTheList) {
+    ASSERT_TRUE(plat::StartAudio("dummy"));
+    GlobalSnd = TGlobalSnd{};
+    const AppSoundRef click = CreateAppSound(std::string(QV_GAME_DIR) + "/sfx/fx/click.wav", 0, 0);
+    ASSERT_NE(click->snd, nullptr);
+    EXPECT_EQ(click->SoundTime, 60);
+    click->Play(1, -1, 0.05f);
+    ASSERT_EQ(GlobalSnd.PlayingSounds.size(), 1u);
+    EXPECT_TRUE(plat::Playing(click->chn));
+
+    GlobalSnd.PauseAllSounds();
+    plat::SleepMillis(200);
+    GlobalSnd.Update();
+    EXPECT_EQ(GlobalSnd.PlayingSounds.size(), 1u) << "a paused effect is not finished";
+    GlobalSnd.ResumeAllSounds();
+
+    const int until = plat::Millis() + 3000;
+    while (!GlobalSnd.PlayingSounds.empty() && plat::Millis() < until) {
+        GlobalSnd.Update();
+        plat::SleepMillis(5);
+    }
+    EXPECT_TRUE(GlobalSnd.PlayingSounds.empty());
+    GlobalSnd = TGlobalSnd{};
+    plat::StopAudio();
 }
 
 } // namespace
