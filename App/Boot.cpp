@@ -11,6 +11,7 @@
 #include "App/ProcessList.h"
 #include "App/RegVars.h"
 #include "App/Settings.h"
+#include "App/Sound.h"
 #include "App/StandIns.h"
 #include "App/Tunables.h"
 #include "App/UserFolder.h"
