@@ -1,13 +1,19 @@
 #include "App/FontText.h"
 
 #include "App/TextHelpers.h"
+#include "App/TextStylePaint.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
 
 int HalfWidth(float width) {
     return static_cast<int>(width) / 2;
+}
+
+int Fixed(float v) {
+    return static_cast<int>(std::lround(v * 65536));
 }
 
 void PlainPen(const plat::FontRef& font) {
@@ -19,24 +25,44 @@ void PlainPen(const plat::FontRef& font) {
 
 } // namespace
 
+const std::vector<plat::ImageRef>& TFormatedText::PaintedFor(const TTextClass& style) {
+    const auto colour = [](const RGBRef& c) {
+        return c ? std::array<int, 5>{1, Fixed(c->a), c->r, c->g, c->b} : std::array<int, 5>{};
+    };
+    const DimRef& s = style.Shadow;
+    const StyleLook look{style.Font, colour(style.Color), colour(style.Outline),
+                         s ? std::array<int, 4>{1, Fixed(s->w), Fixed(s->x), Fixed(s->y)}
+                           : std::array<int, 4>{}};
+    for (const PaintedLines& p : painted_) {
+        if (p.look == look && p.texts == texts) return p.images;
+    }
+    // A text button alternates between its four state styles.
+    if (painted_.size() >= 4) painted_.erase(painted_.begin());
+    PaintedLines p{look, texts, {}};
+    for (const std::string& line : texts)
+        p.images.push_back(PaintStyledText(style, line));
+    painted_.push_back(std::move(p));
+    return painted_.back().images;
+}
+
 void TFormatedText::DrawWithTextClass(float x, float y, const TextClassRef& style, int alignment) {
     SetTextClass(style);
+    if (alignment < 0 || alignment > 2) return;
+    const std::vector<plat::ImageRef>* const painted =
+        style && HasTextRasteriser() && PenDrawsPaintedText() ? &PaintedFor(*style) : nullptr;
     float lineY = y;
-    for (const std::string& line : texts) {
-        switch (alignment) {
-        case 0:
-            DrawTextTC(line, x, lineY);
-            break;
-        case 1:
-            DrawTextTC(
-                line, x + static_cast<float>(Width) * 0.5f - static_cast<float>(HalfWidth(TextWidthTC(line))),
-                lineY);
-            break;
-        case 2:
-            DrawTextTC(line, x + static_cast<float>(Width) - TextWidthTC(line), lineY);
-            break;
-        default:
-            break;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& line = texts[i];
+        float lineX = x;
+        if (alignment == 1) {
+            lineX = x + static_cast<float>(Width) * 0.5f - static_cast<float>(HalfWidth(TextWidthTC(line)));
+        } else if (alignment == 2) {
+            lineX = x + static_cast<float>(Width) - TextWidthTC(line);
+        }
+        if (painted && (*painted)[i]) {
+            DrawPaintedText(*style, *(*painted)[i], lineX, lineY);
+        } else {
+            DrawTextTC(line, lineX, lineY);
         }
         lineY += static_cast<float>(OneHeight);
     }

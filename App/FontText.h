@@ -3,6 +3,7 @@
 #include "App/TextStyles.h"
 #include "platform/Draw.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,23 @@ public:
     virtual void Draw(float x, float y, bool centred);
     virtual void DrawOutLined(float x, float y, int r, int g, int b);
     virtual int CountHeight();
+
+private:
+    // The lines painted in a style, while the lines and the style's look stay the same.
+    struct StyleLook {
+        plat::FontRef font;
+        // Present flag first; alphas and offsets in 1/65536.
+        std::array<int, 5> colour, outline;
+        std::array<int, 4> shadow;
+        bool operator==(const StyleLook&) const = default;
+    };
+    struct PaintedLines {
+        StyleLook look;
+        std::vector<std::string> texts;
+        std::vector<plat::ImageRef> images;
+    };
+    const std::vector<plat::ImageRef>& PaintedFor(const TTextClass& style);
+    std::vector<PaintedLines> painted_;
 };
 
 using TTextWidthFn = std::function<float(std::string_view)>;

@@ -1,5 +1,6 @@
 // A wrapped paragraph in an outlined, shadowed style on the software renderer, glyphs cached.
 #include "App/FontText.h"
+#include "App/TextStylePaint.h"
 #include "App/TextStyles.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -61,7 +63,10 @@ void OutlinedParagraphFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer or font");
         return;
     }
-    const TextClassRef style = NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    // Layer by layer: six text draws a glyph.
+    SetTextRasteriser(nullptr);
+    const TextClassRef style =
+        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
     const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);
@@ -69,7 +74,29 @@ void OutlinedParagraphFrame(benchmark::State& state) {
         plat::Present();
     }
     state.counters["lines"] = static_cast<double>(text->lines);
+    SetTextRasteriser(plat::TextPixmap);
 }
 BENCHMARK(OutlinedParagraphFrame)->Unit(benchmark::kMillisecond);
+
+// The same paragraph with each line's layers painted once into one picture.
+void PaintedParagraphFrame(benchmark::State& state) {
+    const SoftwareWindow window;
+    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
+    if (!window.ok || !font) {
+        state.SkipWithError("no software renderer or font");
+        return;
+    }
+    SetTextRasteriser(plat::TextPixmap);
+    const TextClassRef style =
+        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
+    text->DrawWithTextClass(100, 100, style, 1);
+    for (auto _ : state) {
+        plat::Clear(40, 60, 90);
+        text->DrawWithTextClass(100, 100, style, 1);
+        plat::Present();
+    }
+}
+BENCHMARK(PaintedParagraphFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -112,6 +112,24 @@ TEST(TextStyles, MadeAtStartWithTheirFontsAndColours) {
     FontCache.clear();
 }
 
+TEST(TextStyles, ShippedFontsLoadAtEverySize) {
+    FontCache.clear();
+    const std::string savedBase = BDIR;
+    BDIR = std::string(QV_GAME_DIR) + "/";
+    CreateTextStyles();
+    ASSERT_EQ(FontCache.size(), 12u);
+    for (const auto& entry : FontCache) {
+        ASSERT_TRUE(entry->font) << entry->url << " at " << entry->size;
+        plat::CurrentPen().font = entry->font;
+        EXPECT_GT(plat::TextWidth("Ag\u00e9\u00df"), 0) << entry->url;
+        EXPECT_GE(plat::FontLineHeight(), entry->size) << entry->url;
+    }
+    for (const TextClassRef& style : {TCStoryText, TCHudText, TCTitle48, TCButtonStates24[3]})
+        EXPECT_TRUE(style->Font);
+    BDIR = savedBase;
+    FontCache.clear();
+}
+
 TEST(TextStyles, NewCopyAndArray) {
     const TTextClass plain;
     ASSERT_TRUE(plain.Color);
