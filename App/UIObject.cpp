@@ -1,7 +1,7 @@
 #include "App/UIObject.h"
 
 #include "App/Mouse.h"
-#include "App/UISound.h"
+#include "App/Sound.h"
 
 void TUIObject::Clear() {
     isOver = 0;
@@ -38,7 +38,7 @@ void TUIObject::UpdateObjectType() {
             isHolded = 0;
             if (inside) {
                 isPressed = 1;
-                PlayClickSound();
+                GlobalSnd.Click();
             }
         }
     } else {

@@ -2,6 +2,8 @@
 #include "App/FrameTime.h"
 #include "App/Mouse.h"
 #include "App/Screen.h"
+#include "App/Settings.h"
+#include "App/Sound.h"
 #include "App/UIImage.h"
 #include "App/UIText.h"
 #include "ImgCanvas.h"
@@ -17,7 +19,18 @@
 
 namespace {
 
-// Mouse, frame length and game clock in the test's hands.
+// The catalogue's click, counted instead of heard.
+class CountingSound : public TAppSound {
+public:
+    void Play(float volume, float /*target*/, float /*speed*/) override {
+        ++plays;
+        lastVolume = volume;
+    }
+    int plays = 0;
+    float lastVolume = 0;
+};
+
+// Mouse, frame length, game clock and click sound in the test's hands.
 class Widgets : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,11 +40,19 @@ protected:
         plat::SetClockForTests([this] { return now_; });
         AppMilliSecs();
         Mouse = TMouse{};
+        click_ = std::make_shared<CountingSound>();
+        click_->id = 9;
+        oldSounds_ = GlobalSnd.Sounds;
+        GlobalSnd.Sounds = {click_};
+        oldSoundOn_ = Settings.SoundOn;
+        Settings.SoundOn = 1;
     }
     void TearDown() override {
         plat::SetClockForTests({});
         FrameDelta = oldDelta_;
         Mouse = TMouse{};
+        GlobalSnd.Sounds = oldSounds_;
+        Settings.SoundOn = oldSoundOn_;
     }
     static void MouseAt(float x, float y, bool down) {
         Mouse.x = x;
@@ -41,6 +62,9 @@ protected:
 
     int now_ = 0;
     float oldDelta_ = 0;
+    std::shared_ptr<CountingSound> click_;
+    std::vector<AppSoundRef> oldSounds_;
+    int oldSoundOn_ = 1;
 };
 
 struct MouseFrame {
@@ -107,6 +131,8 @@ TEST_F(Widgets, ClickIsAPressAndAReleaseInsideReportedForOneFrame) {
         button->isActivated = c.activated;
         button->isAvailableForClicking = c.available;
         button->SetHandle(c.handleX, c.handleY);
+        click_->plays = 0;
+        int clicks = 0;
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             SCOPED_TRACE(i);
             const MouseFrame& f = c.frames[i];
@@ -115,6 +141,11 @@ TEST_F(Widgets, ClickIsAPressAndAReleaseInsideReportedForOneFrame) {
             EXPECT_EQ(button->isOver, f.over);
             EXPECT_EQ(button->isHolded, f.held);
             EXPECT_EQ(button->isPressed, f.pressed);
+            clicks += f.pressed;
+            EXPECT_EQ(click_->plays, clicks); // one click sound a click, at full volume
+        }
+        if (clicks) {
+            EXPECT_EQ(click_->lastVolume, 1);
         }
     }
 }
