@@ -68,8 +68,9 @@ void LoadChipShadowFrames(const TRCMFile& file, const std::string& prefix, TM3Ch
         count = places;
     }
     for (int k = 1; k <= count; ++k)
-        cd.gfxShadow[static_cast<std::size_t>(k - 1)] = CentredRef(
-            file.getString(prefix + "::anims::allShadowFrames::Frame" + IntToStr(k), 0), M3_IMG_FILTERED_MIPMAPPED);
+        cd.gfxShadow[static_cast<std::size_t>(k - 1)] =
+            CentredRef(file.getString(prefix + "::anims::allShadowFrames::Frame" + IntToStr(k), 0),
+                       M3_IMG_FILTERED_MIPMAPPED);
 }
 
 // Animation frames must name pictures the kind has: out-of-range ones are clamped.

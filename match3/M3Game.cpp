@@ -17,8 +17,7 @@ int KindCount(const TRCMFile& file, const char* path) {
     return count > 0 ? count : 0;
 }
 
-template <class T>
-T* FindById(const std::vector<std::unique_ptr<T>>& list, int id) {
+template <class T> T* FindById(const std::vector<std::unique_ptr<T>>& list, int id) {
     for (const auto& kind : list)
         if (kind->id == id) return kind.get();
     return nullptr;
@@ -29,7 +28,8 @@ T* FindById(const std::vector<std::unique_ptr<T>>& list, int id) {
 void TM3Game::LoadM3Settings(std::string_view path) {
     const auto file = LoadRCMFile(path);
     SetTileSizes(M3Int(*file, "settings::size", 0), M3Int(*file, "settings::size", 1));
-    SetChipShadow(file->getFloat("settings::ChipShadowAlpha", 0, 0), file->getFloat("settings::ChipShadowAdx", 0, 0),
+    SetChipShadow(file->getFloat("settings::ChipShadowAlpha", 0, 0),
+                  file->getFloat("settings::ChipShadowAdx", 0, 0),
                   file->getFloat("settings::ChipShadowAdy", 0, 0));
     SetSideFallAvailable(M3Int(*file, "settings::isSideFallAvailable", 0));
     SetSlowFallAvailable(M3Int(*file, "settings::isSlowFallAvailable", 0));

@@ -8,8 +8,8 @@ constexpr int M3_IMG_DEFAULT = -1;
 constexpr int M3_IMG_FILTERED_MIPMAPPED = 6;
 
 struct TM3ImgRef {
-    std::string path;  // "[BDIR]" already replaced; the file part of an atlas reference
-    std::string part;  // atlas part after "|", else empty
+    std::string path; // "[BDIR]" already replaced; the file part of an atlas reference
+    std::string part; // atlas part after "|", else empty
     int flags = M3_IMG_DEFAULT;
     bool centred = true;
     float handleX = 0.0f;

@@ -95,7 +95,8 @@ void TM3Level::_loadCreators(const TRCMFile& file) {
         if (TM3Tile* const cell = GetTileByPosition(r, c)) {
             cell->isCreator = 1;
         } else {
-            PrintLine("M3: creator " + IntToStr(n) + " at " + IntToStr(r) + "," + IntToStr(c) + " is off the grid");
+            PrintLine("M3: creator " + IntToStr(n) + " at " + IntToStr(r) + "," + IntToStr(c) +
+                      " is off the grid");
         }
     }
 }
@@ -140,11 +141,11 @@ void TM3Level::InitFrame() {
         const bool UL = isTileHere(r - 1, c - 1), UR = isTileHere(r - 1, c + 1);
         const bool DL = isTileHere(r + 1, c - 1), DR = isTileHere(r + 1, c + 1);
         const bool codes[24] = {
-            !UL && !U && L,  !UR && !R && U,  !DL && !D && L,  !UL && !L && U,  !U && !UR && R,
-            !R && !DR && D,  !DR && !D && R,  !L && !DL && D,  UL && !U,        !U && !R && !UR,
-            !D && !L,        !L && UL,        !U && UR,        !R && !DR && !D, !D && !DR && !R,
-            !L && DL,        !UL && !U && !L, !R && UR,        !D && L,         !UL && !L && !U,
-            !U && !R && !UR, !R && DR,        !D && DR,        !L && !D && !DL,
+            !UL && !U && L,  !UR && !R && U,  !DL && !D && L, !UL && !L && U,  !U && !UR && R,
+            !R && !DR && D,  !DR && !D && R,  !L && !DL && D, UL && !U,        !U && !R && !UR,
+            !D && !L,        !L && UL,        !U && UR,       !R && !DR && !D, !D && !DR && !R,
+            !L && DL,        !UL && !U && !L, !R && UR,       !D && L,         !UL && !L && !U,
+            !U && !R && !UR, !R && DR,        !D && DR,       !L && !D && !DL,
         };
         cell->Frame.clear();
         for (int code = 0; code < 24; ++code)

@@ -43,7 +43,7 @@ public:
     void CenterMove(float dx, float dy);
 
     TM3Game* myM3Game = nullptr;
-    std::vector<TM3ChipData*> availableChips; // an unknown id stays as a null entry
+    std::vector<TM3ChipData*> availableChips;   // an unknown id stays as a null entry
     std::vector<std::unique_ptr<TM3Tile>> tile; // rows x cols, row-major
     int rows = 0;
     int cols = 0;

@@ -49,8 +49,8 @@ void TM3Tile::SetTileData(TM3TileData* kind, int layer) {
 void TM3Tile::SetTilesData(std::string_view text) {
     const TStringList ids = SplitByCharToArray(text, U'|');
     if (ids.size() > td.size()) {
-        const std::string line = "M3: cell " + IntToStr(r) + "," + IntToStr(c) + " has " + IntToStr(ids.size()) +
-                                 " layers; only floor and cover are kept";
+        const std::string line = "M3: cell " + IntToStr(r) + "," + IntToStr(c) + " has " +
+                                 IntToStr(ids.size()) + " layers; only floor and cover are kept";
         std::printf("%s\n", line.c_str());
     }
     for (std::size_t i = 0; i < ids.size() && i < td.size(); ++i) {

@@ -42,8 +42,9 @@ struct KindCase {
 
 TEST(M3Data, KindLoaderCases) {
     const KindCase cases[] = {
-        {"handle x 0 centres, y ignored", "tiles", "tiles {\ni = 2\ntile1 {\nid = 1\nhandle = 0, 20\n}\n"
-                                                   "tile2 {\nid = 2\nhandle = 5, 7\n}\n}\n",
+        {"handle x 0 centres, y ignored", "tiles",
+         "tiles {\ni = 2\ntile1 {\nid = 1\nhandle = 0, 20\n}\n"
+         "tile2 {\nid = 2\nhandle = 5, 7\n}\n}\n",
          [](const Loaded& l) {
              ASSERT_EQ(l.game.tilesList.size(), 2u);
              EXPECT_TRUE(l.game.tilesList[0]->gfx.centred);
@@ -129,7 +130,8 @@ TEST(M3Data, KindLoaderCases) {
          }},
         {"fewer shadow pictures leave empty places", "chips",
          "chips {\ni = 1\nchip1 {\nid = 1\nanims {\ni = 1\nallFrames {\ni = 2\nhaveGFXShadows = 1\n"
-         "Frame1 = \"a.png\"\nFrame2 = \"b.png\"\n}\nallShadowFrames {\ni = 1\nFrame1 = \"sa.png\"\n}\n}\n}\n}\n",
+         "Frame1 = \"a.png\"\nFrame2 = \"b.png\"\n}\nallShadowFrames {\ni = 1\nFrame1 = "
+         "\"sa.png\"\n}\n}\n}\n}\n",
          [](const Loaded& l) {
              const TM3ChipData& cd = *l.game.chipsList[0];
              ASSERT_EQ(cd.gfxShadow.size(), 2u);
@@ -138,7 +140,8 @@ TEST(M3Data, KindLoaderCases) {
          }},
         {"animation frames outside the pictures are clamped", "chips",
          "chips {\ni = 1\nchip1 {\nid = 9\nanims {\ni = 1\nanim1 {\nid = 1\nframes = 3\nframe = 0, 2, 7\n"
-         "framesTime = 10, 10, 10\n}\nallFrames {\ni = 2\nFrame1 = \"a.png\"\nFrame2 = \"b.png\"\n}\n}\n}\n}\n",
+         "framesTime = 10, 10, 10\n}\nallFrames {\ni = 2\nFrame1 = \"a.png\"\nFrame2 = "
+         "\"b.png\"\n}\n}\n}\n}\n",
          [](const Loaded& l) {
              const TM3ChipData& cd = *l.game.chipsList[0];
              EXPECT_EQ(cd.anims[0].frame, (std::vector<int>{0, 1, 1}));
@@ -236,8 +239,9 @@ TEST(M3Data, MissingFilesLeaveEmptyKindsAndZeroSettings) {
 }
 
 TEST(M3Data, HugeCountsAreCut) {
-    const auto l = LoadKinds("chips", "chips {\ni = 1\nchip1 {\nid = 1\nanims {\ni = 1\nanim1 {\nid = 1\n"
-                                      "frames = 1e9\n}\nallFrames {\ni = 1\nFrame1 = \"a.png\"\n}\n}\n}\n}\n");
+    const auto l =
+        LoadKinds("chips", "chips {\ni = 1\nchip1 {\nid = 1\nanims {\ni = 1\nanim1 {\nid = 1\n"
+                           "frames = 1e9\n}\nallFrames {\ni = 1\nFrame1 = \"a.png\"\n}\n}\n}\n}\n");
     EXPECT_EQ(l->game.chipsList[0]->anims[0].frame.size(), 4096u);
     EXPECT_NE(l->printed.find("read 4096"), std::string::npos);
 }

@@ -1,6 +1,6 @@
+#include "match3/M3Level.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
-#include "match3/M3Level.h"
 #include "tests/match3/M3Fixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -55,18 +55,12 @@ struct CellCase {
 
 TEST(M3Level, CellDescriptions) {
     const CellCase cases[] = {
-        {"1|0 3 0 0 0", 1, 0, 3, {}, 0, 0, false},
-        {"2 0 1|3", 2, 0, 0, {1, 3}, 0, 0, false},
-        {"2  3", 2, 0, 0, {3}, 0, 0, false},
-        {"3|4 5 0 1 1", 3, 4, 5, {}, 1, 1, false},
-        {"2 9", 2, 0, 0, {}, 0, 0, false},
-        {"2 1 9", 2, 0, 1, {}, 0, 0, true},
-        {"2 1 9|3", 2, 0, 1, {3}, 0, 0, true},
-        {"2 1  0 | 1 ", 2, 0, 1, {}, 0, 0, false},
-        {"2 1 0|2|0", 2, 0, 1, {2}, 0, 0, false},
-        {"0 4", 0, 0, 4, {}, 0, 0, false},
-        {"7|4 2", 0, 4, 2, {}, 0, 0, false},
-        {"2|4|3 2", 2, 4, 2, {}, 0, 0, true},
+        {"1|0 3 0 0 0", 1, 0, 3, {}, 0, 0, false}, {"2 0 1|3", 2, 0, 0, {1, 3}, 0, 0, false},
+        {"2  3", 2, 0, 0, {3}, 0, 0, false},       {"3|4 5 0 1 1", 3, 4, 5, {}, 1, 1, false},
+        {"2 9", 2, 0, 0, {}, 0, 0, false},         {"2 1 9", 2, 0, 1, {}, 0, 0, true},
+        {"2 1 9|3", 2, 0, 1, {3}, 0, 0, true},     {"2 1  0 | 1 ", 2, 0, 1, {}, 0, 0, false},
+        {"2 1 0|2|0", 2, 0, 1, {2}, 0, 0, false},  {"0 4", 0, 0, 4, {}, 0, 0, false},
+        {"7|4 2", 0, 4, 2, {}, 0, 0, false},       {"2|4|3 2", 2, 4, 2, {}, 0, 0, true},
         {"1 6 0 2 ", 1, 0, 6, {}, 2, 0, false},
     };
     for (const CellCase& c : cases) {
@@ -205,7 +199,12 @@ TEST(M3Level, BorderCodes) {
     };
     const Case cases[] = {
         {"lone cell", "row0 = \"1\"\n", 1, 1, 0, 0, {9, 10, 13, 14, 16, 19, 20, 23}},
-        {"lone cell between holes", "row0 = \"0\", \"0\", \"0\"\nrow1 = \"0\", \"1\", \"0\"\n", 2, 3, 1, 1,
+        {"lone cell between holes",
+         "row0 = \"0\", \"0\", \"0\"\nrow1 = \"0\", \"1\", \"0\"\n",
+         2,
+         3,
+         1,
+         1,
          {9, 10, 13, 14, 16, 19, 20, 23}},
         {"bar, left", "row0 = \"1\", \"1\"\n", 1, 2, 0, 0, {4, 6, 10, 16, 19, 23}},
         {"bar, right", "row0 = \"1\", \"1\"\n", 1, 2, 0, 1, {0, 2, 9, 13, 14, 18, 20}},
@@ -213,7 +212,13 @@ TEST(M3Level, BorderCodes) {
         {"block, top right", "row0 = \"1\", \"1\"\nrow1 = \"1\", \"1\"\n", 2, 2, 0, 1, {0, 5, 9, 20}},
         {"block, bottom left", "row0 = \"1\", \"1\"\nrow1 = \"1\", \"1\"\n", 2, 2, 1, 0, {3, 6, 10, 23}},
         {"block, bottom right", "row0 = \"1\", \"1\"\nrow1 = \"1\", \"1\"\n", 2, 2, 1, 1, {1, 2, 13, 14, 18}},
-        {"floorless neighbour is no board", "row0 = \"1\", \"0 3\"\n", 1, 2, 0, 0, {9, 10, 13, 14, 16, 19, 20, 23}},
+        {"floorless neighbour is no board",
+         "row0 = \"1\", \"0 3\"\n",
+         1,
+         2,
+         0,
+         0,
+         {9, 10, 13, 14, 16, 19, 20, 23}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +239,9 @@ TEST(M3Level, RouteTrace) {
         {"start alone", "row0 = \"1 1 0 2\", \"1\", \"1 1 0 3\"\n", {1, 0, 0}, -1},
         {"straight to the end", "row0 = \"1 1 0 2\", \"1 1 0 1\", \"1 1 0 3\"\n", {1, 2, 3}, 1},
         {"up before left, down, right",
-         "row0 = \"1 1 0 1\", \"1\", \"1\"\nrow1 = \"1 1 0 2\", \"1 1 0 3\", \"1\"\n", {2, 0, 0, 1, 0, 0}, -1},
+         "row0 = \"1 1 0 1\", \"1\", \"1\"\nrow1 = \"1 1 0 2\", \"1 1 0 3\", \"1\"\n",
+         {2, 0, 0, 1, 0, 0},
+         -1},
         {"gap stops it", "row0 = \"1 1 0 2\", \"1 1 0 1\", \"1\", \"1 1 0 3\"\n", {1, 2, 0, 0}, -1},
         {"no end: nothing numbered", "row0 = \"1 1 0 2\", \"1 1 0 1\"\n", {0, 0}, -1},
     };
@@ -249,7 +256,8 @@ TEST(M3Level, RouteTrace) {
             got.push_back(t->traceN);
         EXPECT_EQ(got, c.traceN);
         if (c.endNext >= 0) {
-            EXPECT_EQ(l.level->tile[static_cast<std::size_t>(c.endNext)]->nextTile, l.level->GetRouteEndTile());
+            EXPECT_EQ(l.level->tile[static_cast<std::size_t>(c.endNext)]->nextTile,
+                      l.level->GetRouteEndTile());
         }
     }
 }
@@ -257,13 +265,14 @@ TEST(M3Level, RouteTrace) {
 TEST(M3Level, DataKeys) {
     Engine e;
     {
-        const LoadedLevel l = LoadLevel(e, "level {\ndata {\ntime = 0\navailableChips = \"1 2 3 4 5 6\"\n}\n}\n");
+        const LoadedLevel l =
+            LoadLevel(e, "level {\ndata {\ntime = 0\navailableChips = \"1 2 3 4 5 6\"\n}\n}\n");
         EXPECT_EQ(l.level->MaxSeconds, 420);
         EXPECT_EQ(l.printed, "");
     }
     {
-        const LoadedLevel l =
-            LoadLevel(e, "level {\ndata {\navailableChips = \"1 2 77 3 4 5 6\"\nscore = 15\nposition = 7, 9\n}\n}\n");
+        const LoadedLevel l = LoadLevel(
+            e, "level {\ndata {\navailableChips = \"1 2 77 3 4 5 6\"\nscore = 15\nposition = 7, 9\n}\n}\n");
         ASSERT_EQ(l.level->availableChips.size(), 7u);
         EXPECT_EQ(l.level->availableChips[2], nullptr);
         EXPECT_EQ(l.level->availableChips[3], e.game->GetChipDataById(3));
@@ -273,7 +282,8 @@ TEST(M3Level, DataKeys) {
         EXPECT_EQ(l.level->my, 9.0f);
     }
     {
-        const LoadedLevel l = LoadLevel(e, "level {\ndata {\nsize = 3, 3\n}\ntile {\nrow0 = \"3\", \"2\", \"1\"\n}\n}\n");
+        const LoadedLevel l =
+            LoadLevel(e, "level {\ndata {\nsize = 3, 3\n}\ntile {\nrow0 = \"3\", \"2\", \"1\"\n}\n}\n");
         EXPECT_EQ(l.level->TotalCoins, 3);
     }
 }
@@ -310,7 +320,8 @@ TEST(M3Level, BrokenFilesStaySafe) {
         EXPECT_EQ(l.level->GetTileByPosition(0, 0)->isCreator, 1);
     }
     {
-        const LoadedLevel l = LoadLevel(e, "level {\ndata {\navailableChips = \"1 2 3 4 5 6\"\nsize = 100000, -4\n}\n}\n");
+        const LoadedLevel l =
+            LoadLevel(e, "level {\ndata {\navailableChips = \"1 2 3 4 5 6\"\nsize = 100000, -4\n}\n}\n");
         EXPECT_EQ(l.level->rows, 64);
         EXPECT_EQ(l.level->cols, 0);
         EXPECT_TRUE(l.level->tile.empty());
