@@ -26,47 +26,59 @@ template <class T> T* FindById(const std::vector<std::unique_ptr<T>>& list, int 
 } // namespace
 
 void TM3Game::LoadM3Settings(std::string_view path) {
-    const auto file = LoadRCMFile(path);
-    SetTileSizes(M3Int(*file, "settings::size", 0), M3Int(*file, "settings::size", 1));
-    SetChipShadow(file->getFloat("settings::ChipShadowAlpha", 0, 0),
-                  file->getFloat("settings::ChipShadowAdx", 0, 0),
-                  file->getFloat("settings::ChipShadowAdy", 0, 0));
-    SetSideFallAvailable(M3Int(*file, "settings::isSideFallAvailable", 0));
-    SetSlowFallAvailable(M3Int(*file, "settings::isSlowFallAvailable", 0));
-    SetSpeedChip(file->getFloat("settings::speedChip", 0, 0));
-    SetSpeedFallChip(file->getFloat("settings::speedFallChip", 0, 0));
-    SetSpeedFallAcc(file->getFloat("settings::speedFallAcc", 0, 0));
-    SetSpeedLandAcc(file->getFloat("settings::speedLandAcc", 0, 0));
-    SetMatchType(M3Int(*file, "Settings::matchType", 0));
-    SetMinMoves(file->getFloat("settings::MinMove", 0, 0), file->getFloat("settings::MinMove", 1, 0));
+    LoadM3SettingsFrom(*LoadRCMFile(path));
 }
 
 void TM3Game::LoadM3Tiles(std::string_view path, int, int) {
-    const auto file = LoadRCMFile(path);
-    const int count = KindCount(*file, "tiles::i");
+    LoadM3TilesFrom(*LoadRCMFile(path));
+}
+
+void TM3Game::LoadM3Chips(std::string_view path, int, int) {
+    LoadM3ChipsFrom(*LoadRCMFile(path));
+}
+
+void TM3Game::LoadM3Obstacles(std::string_view path, int, int) {
+    LoadM3ObstaclesFrom(*LoadRCMFile(path));
+}
+
+void TM3Game::LoadM3SettingsFrom(const TRCMFile& file) {
+    SetTileSizes(M3Int(file, "settings::size", 0), M3Int(file, "settings::size", 1));
+    SetChipShadow(file.getFloat("settings::ChipShadowAlpha", 0, 0),
+                  file.getFloat("settings::ChipShadowAdx", 0, 0),
+                  file.getFloat("settings::ChipShadowAdy", 0, 0));
+    SetSideFallAvailable(M3Int(file, "settings::isSideFallAvailable", 0));
+    SetSlowFallAvailable(M3Int(file, "settings::isSlowFallAvailable", 0));
+    SetSpeedChip(file.getFloat("settings::speedChip", 0, 0));
+    SetSpeedFallChip(file.getFloat("settings::speedFallChip", 0, 0));
+    SetSpeedFallAcc(file.getFloat("settings::speedFallAcc", 0, 0));
+    SetSpeedLandAcc(file.getFloat("settings::speedLandAcc", 0, 0));
+    SetMatchType(M3Int(file, "Settings::matchType", 0));
+    SetMinMoves(file.getFloat("settings::MinMove", 0, 0), file.getFloat("settings::MinMove", 1, 0));
+}
+
+void TM3Game::LoadM3TilesFrom(const TRCMFile& file) {
+    const int count = KindCount(file, "tiles::i");
     for (int n = 1; n <= count; ++n) {
-        auto td = std::make_unique<TM3TileData>(LoadTileData(*file, n));
+        auto td = std::make_unique<TM3TileData>(LoadTileData(file, n));
         td->myM3Game = this;
         tilesList.push_back(std::move(td));
     }
     Init_TilesYoungerAndOlder();
 }
 
-void TM3Game::LoadM3Chips(std::string_view path, int, int) {
-    const auto file = LoadRCMFile(path);
-    const int count = KindCount(*file, "chips::i");
+void TM3Game::LoadM3ChipsFrom(const TRCMFile& file) {
+    const int count = KindCount(file, "chips::i");
     for (int n = 1; n <= count; ++n) {
-        auto cd = std::make_unique<TM3ChipData>(LoadChipData(*file, n));
+        auto cd = std::make_unique<TM3ChipData>(LoadChipData(file, n));
         cd->myM3Game = this;
         chipsList.push_back(std::move(cd));
     }
 }
 
-void TM3Game::LoadM3Obstacles(std::string_view path, int, int) {
-    const auto file = LoadRCMFile(path);
-    const int count = KindCount(*file, "obstacles::i");
+void TM3Game::LoadM3ObstaclesFrom(const TRCMFile& file) {
+    const int count = KindCount(file, "obstacles::i");
     for (int n = 1; n <= count; ++n) {
-        auto ob = std::make_unique<TM3Obstacle>(LoadObstacle(*file, n));
+        auto ob = std::make_unique<TM3Obstacle>(LoadObstacle(file, n));
         ob->myM3Game = this;
         obstaclesList.push_back(std::move(ob));
     }

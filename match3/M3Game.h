@@ -10,6 +10,7 @@
 class TM3Chip;
 class TM3Level;
 class TM3Tile;
+class TRCMFile;
 
 class TM3Game {
 public:
@@ -17,6 +18,11 @@ public:
     void LoadM3Tiles(std::string_view path, int loadNow, int registerForLater);
     void LoadM3Chips(std::string_view path, int loadNow, int registerForLater);
     void LoadM3Obstacles(std::string_view path, int loadNow, int registerForLater);
+    // The same readers over a group file already read.
+    void LoadM3SettingsFrom(const TRCMFile& file);
+    void LoadM3TilesFrom(const TRCMFile& file);
+    void LoadM3ChipsFrom(const TRCMFile& file);
+    void LoadM3ObstaclesFrom(const TRCMFile& file);
     void Init_TilesYoungerAndOlder();
     void Init_ObstaclesHigherAndLower();
 

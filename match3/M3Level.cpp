@@ -33,10 +33,13 @@ int GridSide(int n, const char* what) {
 } // namespace
 
 void TM3Level::Load(std::string_view path) {
-    const auto file = LoadRCMFile(path);
-    _loadData(*file);
-    _loadTiles(*file);
-    _loadCreators(*file);
+    LoadFrom(*LoadRCMFile(path), path);
+}
+
+void TM3Level::LoadFrom(const TRCMFile& file, std::string_view path) {
+    _loadData(file);
+    _loadTiles(file);
+    _loadCreators(file);
     CountTotalCoins();
     if (static_cast<int>(availableChips.size()) < M3_LEVEL_MIN_CHIPS) {
         PrintLine("M3: level " + std::string(path) + " has " + IntToStr(availableChips.size()) +

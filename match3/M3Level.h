@@ -20,6 +20,8 @@ constexpr int M3_LEVEL_DEFAULT_SECONDS = 420;
 class TM3Level {
 public:
     void Load(std::string_view path);
+    // The same over a group file already read; `path` names it in messages.
+    void LoadFrom(const TRCMFile& file, std::string_view path);
     void Init(int flag);
     void Free();
 
