@@ -322,6 +322,18 @@ LevelInfo CheckLevel(const TM3Game& game, int stage, int levelNo) {
         while (!lv->GetTileByPosition(up, c)->isCreator && lv->isTileHere(up - 1, c))
             --up;
         EXPECT_TRUE(lv->GetTileByPosition(up, c)->isCreator);
+        // A chip held by an obstacle above passes nothing down until it is freed: then a side
+        // fall from a free cell diagonally above must reach this cell.
+        bool heldAbove = false;
+        for (int rr = r - 1; rr >= up; --rr)
+            heldAbove = heldAbove || !lv->GetTileByPosition(rr, c)->obstacles.empty();
+        if (heldAbove) {
+            const auto feeds = [&](int dc) {
+                const TM3Tile* const side = lv->GetTileByPosition(r - 1, c + dc);
+                return side && side->HasFloor() && side->obstacles.empty();
+            };
+            EXPECT_TRUE(feeds(-1) || feeds(1)) << "held column";
+        }
         // Whatever must be cleared lies where a line can form.
         const bool needsMatch = t->td[0]->youngerId != 0 || t->td[1] || !t->obstacles.empty();
         if (needsMatch) {

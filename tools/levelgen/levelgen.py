@@ -331,6 +331,23 @@ def clean(m):
     return m
 
 
+def feedable(m, obst, creators):
+    """Below a chip held by an obstacle, a side fall from a free cell diagonally above must reach
+    each cell of the column run."""
+    for r in range(len(m)):
+        for c in range(len(m[0])):
+            if not m[r][c]:
+                continue
+            rr = r - 1
+            held = False
+            while on(m, rr, c) and (rr + 1, c) not in creators:
+                held = held or (rr, c) in obst
+                rr -= 1
+            if held and not any(on(m, r - 1, c + dc) and (r - 1, c + dc) not in obst for dc in (-1, 1)):
+                return False
+    return True
+
+
 # --- chips: no line of three at the start, at least one swap that makes one
 
 
@@ -461,11 +478,16 @@ def make_level(stage, level):
         n_cover, n_chain, n_chest = n_cover // 2, n_chain // 2, n_chest // 2
     for cell in free[:n_cover]:
         cover[cell] = 4 if stage % 2 else 5
-    rest = free[n_cover:]
-    for cell in rest[:n_chain]:
-        obst[cell] = 2 if stage >= 3 and rnd.random() < d * 0.6 else 1
-    for cell in rest[n_chain : n_chain + n_chest]:
-        obst[cell] = 3
+    # Obstacles one by one, each only where every held column can still be fed from the side.
+    wanted = [2 if stage >= 3 and rnd.random() < d * 0.6 else 1 for _ in range(n_chain)] + [3] * n_chest
+    for cell in free[n_cover:]:
+        if not wanted:
+            break
+        obst[cell] = wanted[0]
+        if feedable(m, obst, creator_set):
+            wanted.pop(0)
+        else:
+            del obst[cell]
 
     movable = [[on(m, r, c) and (r, c) not in obst for c in range(cols)] for r in range(rows)]
     for attempt in range(200):
