@@ -14,16 +14,19 @@ TM3Game& Engine() {
     static TM3Game game = [] {
         TM3Game g;
         TRCMFile tiles;
-        tiles.LoadText("tiles {\n\ti = 3\n\ttile1 {\n\t\tid = 1\n\t}\n\ttile2 {\n\t\tid = 2\n\t\tYoungerTile = 1\n"
-                       "\t}\n\ttile3 {\n\t\tid = 4\n\t}\n}\n");
+        tiles.LoadText(
+            "tiles {\n\ti = 3\n\ttile1 {\n\t\tid = 1\n\t}\n\ttile2 {\n\t\tid = 2\n\t\tYoungerTile = 1\n"
+            "\t}\n\ttile3 {\n\t\tid = 4\n\t}\n}\n");
         g.LoadM3TilesFrom(tiles);
         TRCMFile chips;
-        chips.LoadText("chips {\n\ti = 2\n\tchip1 {\n\t\tid = 1\n\t\tgfx = \"a.png\"\n\t}\n\tchip2 {\n\t\tid = 2\n"
-                       "\t\tgfx = \"b.png\"\n\t}\n}\n");
+        chips.LoadText(
+            "chips {\n\ti = 2\n\tchip1 {\n\t\tid = 1\n\t\tgfx = \"a.png\"\n\t}\n\tchip2 {\n\t\tid = 2\n"
+            "\t\tgfx = \"b.png\"\n\t}\n}\n");
         g.LoadM3ChipsFrom(chips);
         TRCMFile obstacles;
-        obstacles.LoadText("obstacles {\n\ti = 2\n\tobst1 {\n\t\tid = 1\n\t\tLowerObstacle = 3\n\t}\n\tobst2 {\n"
-                           "\t\tid = 3\n\t\ttype = 2\n\t}\n}\n");
+        obstacles.LoadText(
+            "obstacles {\n\ti = 2\n\tobst1 {\n\t\tid = 1\n\t\tLowerObstacle = 3\n\t}\n\tobst2 {\n"
+            "\t\tid = 3\n\t\ttype = 2\n\t}\n}\n");
         g.LoadM3ObstaclesFrom(obstacles);
         g.SetTileSizes(56, 56);
         return g;

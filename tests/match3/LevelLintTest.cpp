@@ -197,6 +197,25 @@ TEST_F(Lint, TileAndObstacleKinds) {
     }
 }
 
+// The pictures come from the picture tool; once its folder is there, every one named must be.
+TEST_F(Lint, NamedPicturesExistOnceMade) {
+    if (plat::GetFileType(GetBaseDir() + "gfx/Match3") != plat::FileFolder)
+        GTEST_SKIP() << "no " << GetBaseDir() << "gfx/Match3 yet";
+    std::vector<std::string> paths;
+    for (const auto& td : game->tilesList)
+        paths.push_back(td->gfx.path);
+    for (const auto& ob : game->obstaclesList)
+        paths.push_back(ob->gfx.path);
+    for (const auto& cd : game->chipsList) {
+        for (const TM3ImgRef& ref : cd->gfx)
+            paths.push_back(ref.path);
+        for (const TM3ImgRef& ref : cd->gfxShadow)
+            paths.push_back(ref.path);
+    }
+    for (const std::string& path : paths)
+        EXPECT_TRUE(plat::FileExists(path)) << path;
+}
+
 // --- levels
 
 bool Movable(const TM3Level& lv, int r, int c) {
