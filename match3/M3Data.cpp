@@ -2,26 +2,21 @@
 
 #include "App/Convert.h"
 #include "App/RCMFile.h"
+#include "match3/M3Log.h"
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
 // More entries than this in one list is a broken file, not a kind worth allocating for.
 constexpr int kMaxListCount = 4096;
 
-void PrintLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-}
-
 int ListCount(const TRCMFile& file, const std::string& path) {
     const int count = M3Int(file, path, 0);
     if (count <= 0) return 0;
     if (count > kMaxListCount) {
-        PrintLine("M3: " + path + " = " + IntToStr(count) + ", read " + IntToStr(kMaxListCount));
+        M3PrintLine("M3: " + path + " = " + IntToStr(count) + ", read " + IntToStr(kMaxListCount));
         return kMaxListCount;
     }
     return count;
@@ -53,7 +48,7 @@ void LoadChipFrames(const TRCMFile& file, const std::string& prefix, TM3ChipData
     for (int k = 1; k <= count; ++k)
         cd.gfx.push_back(CentredRef(file.getString(prefix + "::anims::allFrames::Frame" + IntToStr(k), 0),
                                     M3_IMG_FILTERED_MIPMAPPED));
-    PrintLine("Len: " + IntToStr(count));
+    M3PrintLine("Len: " + IntToStr(count));
 }
 
 void LoadChipShadowFrames(const TRCMFile& file, const std::string& prefix, TM3ChipData& cd) {
@@ -63,8 +58,8 @@ void LoadChipShadowFrames(const TRCMFile& file, const std::string& prefix, TM3Ch
     const int places = static_cast<int>(cd.gfx.size());
     int count = ListCount(file, prefix + "::anims::allShadowFrames::i");
     if (count > places) {
-        PrintLine("M3: chip " + IntToStr(cd.id) + " has " + IntToStr(count) + " shadow frames for " +
-                  IntToStr(places) + " frames");
+        M3PrintLine("M3: chip " + IntToStr(cd.id) + " has " + IntToStr(count) + " shadow frames for " +
+                    IntToStr(places) + " frames");
         count = places;
     }
     for (int k = 1; k <= count; ++k)
@@ -79,8 +74,8 @@ void CheckAnimFrames(TM3ChipData& cd) {
     for (TM3AnimData& anim : cd.anims)
         for (int& f : anim.frame) {
             if (f >= 0 && f <= last) continue;
-            PrintLine("M3: chip " + IntToStr(cd.id) + " animation " + IntToStr(anim.id) + " frame " +
-                      IntToStr(f + 1) + " is not among its " + IntToStr(last + 1) + " frames");
+            M3PrintLine("M3: chip " + IntToStr(cd.id) + " animation " + IntToStr(anim.id) + " frame " +
+                        IntToStr(f + 1) + " is not among its " + IntToStr(last + 1) + " frames");
             f = f < 0 || last < 0 ? 0 : last;
         }
 }

@@ -7,24 +7,20 @@
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"
+#include "match3/M3Log.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
 // Larger grids than this are broken files; the screen holds far fewer cells.
 constexpr int kMaxGridSide = 64;
 
-void PrintLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-}
-
 int GridSide(int n, const char* what) {
     if (n < 0) return 0;
     if (n > kMaxGridSide) {
-        PrintLine(std::string("M3: level ") + what + " " + IntToStr(n) + " cut to " + IntToStr(kMaxGridSide));
+        M3PrintLine(std::string("M3: level ") + what + " " + IntToStr(n) + " cut to " +
+                    IntToStr(kMaxGridSide));
         return kMaxGridSide;
     }
     return n;
@@ -42,8 +38,8 @@ void TM3Level::LoadFrom(const TRCMFile& file, std::string_view path) {
     _loadCreators(file);
     CountTotalCoins();
     if (static_cast<int>(availableChips.size()) < M3_LEVEL_MIN_CHIPS) {
-        PrintLine("M3: level " + std::string(path) + " has " + IntToStr(availableChips.size()) +
-                  " chip kinds, fewer than " + IntToStr(M3_LEVEL_MIN_CHIPS));
+        M3PrintLine("M3: level " + std::string(path) + " has " + IntToStr(availableChips.size()) +
+                    " chip kinds, fewer than " + IntToStr(M3_LEVEL_MIN_CHIPS));
         // Empty entries give no chip, but every place the screen reads exists.
         availableChips.resize(M3_LEVEL_MIN_CHIPS, nullptr);
     }
@@ -98,8 +94,8 @@ void TM3Level::_loadCreators(const TRCMFile& file) {
         if (TM3Tile* const cell = GetTileByPosition(r, c)) {
             cell->isCreator = 1;
         } else {
-            PrintLine("M3: creator " + IntToStr(n) + " at " + IntToStr(r) + "," + IntToStr(c) +
-                      " is off the grid");
+            M3PrintLine("M3: creator " + IntToStr(n) + " at " + IntToStr(r) + "," + IntToStr(c) +
+                        " is off the grid");
         }
     }
 }

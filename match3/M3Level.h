@@ -3,6 +3,7 @@
 // the chip kinds that may appear, the time limit, score and coins.
 #include "match3/M3Tile.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>

@@ -6,8 +6,7 @@
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
-
-#include <cstdio>
+#include "match3/M3Log.h"
 
 TM3Tile* TM3Tile::GetTileNeighbor(int dr, int dc) const {
     return myM3Level ? myM3Level->GetTileByPosition(r + dr, c + dc) : nullptr;
@@ -51,7 +50,7 @@ void TM3Tile::SetTilesData(std::string_view text) {
     if (ids.size() > td.size()) {
         const std::string line = "M3: cell " + IntToStr(r) + "," + IntToStr(c) + " has " +
                                  IntToStr(ids.size()) + " layers; only floor and cover are kept";
-        std::printf("%s\n", line.c_str());
+        M3PrintLine(line);
     }
     for (std::size_t i = 0; i < ids.size() && i < td.size(); ++i) {
         const int id = StrToInt(ids[i]);
@@ -77,7 +76,7 @@ void TM3Tile::SetObstaclesFromString(std::string_view text) {
         if (!ob) {
             const std::string line =
                 "M3: cell " + IntToStr(r) + "," + IntToStr(c) + " names unknown obstacle " + IntToStr(id);
-            std::printf("%s\n", line.c_str());
+            M3PrintLine(line);
             continue;
         }
         stack.push_back(ob);

@@ -358,6 +358,16 @@ LevelInfo CheckLevel(const TM3Game& game, int stage, int levelNo) {
         if (needsMatch) {
             EXPECT_TRUE(OnThreeInALine(*lv, r, c));
         }
+        // A chest opens by a match beside it, which a chest's own chip never makes.
+        if (t->isChestObstacleTop()) {
+            bool opener = false;
+            for (const auto& [dr, dc] :
+                 {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const TM3Tile* const n = lv->GetTileByPosition(r + dr, c + dc);
+                opener = opener || (n && n->HasFloor() && !n->isNonMatchObstacled());
+            }
+            EXPECT_TRUE(opener) << "chest without a neighbour that can match";
+        }
         // No ready-made line.
         EXPECT_FALSE(LineThrough(*lv, {}, r, c));
         work += t->td[0]->id - 1 + (t->td[1] ? 1 : 0);

@@ -348,6 +348,17 @@ def feedable(m, obst, creators):
     return True
 
 
+def chests_open(m, obst):
+    """Every chest has a side neighbour whose chip can match, since that match opens it."""
+    for (r, c), o in obst.items():
+        if o == 3 and not any(
+            on(m, r + dr, c + dc) and obst.get((r + dr, c + dc)) != 3
+            for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1))
+        ):
+            return False
+    return True
+
+
 # --- chips: no line of three at the start, at least one swap that makes one
 
 
@@ -484,7 +495,7 @@ def make_level(stage, level):
         if not wanted:
             break
         obst[cell] = wanted[0]
-        if feedable(m, obst, creator_set):
+        if feedable(m, obst, creator_set) and chests_open(m, obst):
             wanted.pop(0)
         else:
             del obst[cell]
