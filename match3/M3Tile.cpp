@@ -47,11 +47,9 @@ void TM3Tile::SetTileData(TM3TileData* kind, int layer) {
 
 void TM3Tile::SetTilesData(std::string_view text) {
     const TStringList ids = SplitByCharToArray(text, U'|');
-    if (ids.size() > td.size()) {
-        const std::string line = "M3: cell " + IntToStr(r) + "," + IntToStr(c) + " has " +
-                                 IntToStr(ids.size()) + " layers; only floor and cover are kept";
-        M3PrintLine(line);
-    }
+    if (ids.size() > td.size())
+        M3PrintLine("M3: cell " + IntToStr(r) + "," + IntToStr(c) + " has " + IntToStr(ids.size()) +
+                    " layers; only floor and cover are kept");
     for (std::size_t i = 0; i < ids.size() && i < td.size(); ++i) {
         const int id = StrToInt(ids[i]);
         td[i] = id != 0 && myM3Game ? myM3Game->GetTileDataById(id) : nullptr;
@@ -74,9 +72,8 @@ void TM3Tile::SetObstaclesFromString(std::string_view text) {
         TM3Obstacle* const ob = myM3Game ? myM3Game->GetObstacleById(id) : nullptr;
         // An unknown kind would leave a hole in the stack that every stack reader trips over.
         if (!ob) {
-            const std::string line =
-                "M3: cell " + IntToStr(r) + "," + IntToStr(c) + " names unknown obstacle " + IntToStr(id);
-            M3PrintLine(line);
+            M3PrintLine("M3: cell " + IntToStr(r) + "," + IntToStr(c) + " names unknown obstacle " +
+                        IntToStr(id));
             continue;
         }
         stack.push_back(ob);
