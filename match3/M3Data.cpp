@@ -12,16 +12,6 @@ namespace {
 // More entries than this in one list is a broken file, not a kind worth allocating for.
 constexpr int kMaxListCount = 4096;
 
-int ListCount(const TRCMFile& file, const std::string& path) {
-    const int count = M3Int(file, path, 0);
-    if (count <= 0) return 0;
-    if (count > kMaxListCount) {
-        M3PrintLine("M3: " + path + " = " + IntToStr(count) + ", read " + IntToStr(kMaxListCount));
-        return kMaxListCount;
-    }
-    return count;
-}
-
 TM3ImgRef CentredRef(const std::string& dataPath, int flags) {
     TM3ImgRef ref = MakeM3ImgRef(dataPath, flags);
     ref.centred = true;
@@ -29,13 +19,13 @@ TM3ImgRef CentredRef(const std::string& dataPath, int flags) {
 }
 
 void LoadChipAnims(const TRCMFile& file, const std::string& prefix, TM3ChipData& cd) {
-    const int count = ListCount(file, prefix + "::anims::i");
+    const int count = M3ListCount(file, prefix + "::anims::i");
     cd.anims.resize(static_cast<std::size_t>(count));
     for (int m = 1; m <= count; ++m) {
         const std::string p = prefix + "::anims::anim" + IntToStr(m);
         TM3AnimData& anim = cd.anims[static_cast<std::size_t>(m - 1)];
         anim.id = M3Int(file, p + "::id", 0);
-        const int frames = ListCount(file, p + "::frames");
+        const int frames = M3ListCount(file, p + "::frames");
         for (int k = 0; k < frames; ++k) {
             anim.frame.push_back(M3Int(file, p + "::frame", k) - 1);
             anim.frameTime.push_back(M3Int(file, p + "::framesTime", k));
@@ -44,7 +34,7 @@ void LoadChipAnims(const TRCMFile& file, const std::string& prefix, TM3ChipData&
 }
 
 void LoadChipFrames(const TRCMFile& file, const std::string& prefix, TM3ChipData& cd) {
-    const int count = ListCount(file, prefix + "::anims::allFrames::i");
+    const int count = M3ListCount(file, prefix + "::anims::allFrames::i");
     for (int k = 1; k <= count; ++k)
         cd.gfx.push_back(CentredRef(file.getString(prefix + "::anims::allFrames::Frame" + IntToStr(k), 0),
                                     M3_IMG_FILTERED_MIPMAPPED));
@@ -56,7 +46,7 @@ void LoadChipShadowFrames(const TRCMFile& file, const std::string& prefix, TM3Ch
     // One place per frame; shadow pictures beyond the frames have no place to go.
     cd.gfxShadow.resize(cd.gfx.size());
     const int places = static_cast<int>(cd.gfx.size());
-    int count = ListCount(file, prefix + "::anims::allShadowFrames::i");
+    int count = M3ListCount(file, prefix + "::anims::allShadowFrames::i");
     if (count > places) {
         M3PrintLine("M3: chip " + IntToStr(cd.id) + " has " + IntToStr(count) + " shadow frames for " +
                     IntToStr(places) + " frames");
@@ -88,6 +78,16 @@ int M3Int(const TRCMFile& file, const std::string& path, int index) {
     if (value >= 2147483520.0f) return INT_MAX;
     if (value <= -2147483648.0f) return INT_MIN;
     return static_cast<int>(std::trunc(value));
+}
+
+int M3ListCount(const TRCMFile& file, const std::string& path) {
+    const int count = M3Int(file, path, 0);
+    if (count <= 0) return 0;
+    if (count > kMaxListCount) {
+        M3PrintLine("M3: " + path + " = " + IntToStr(count) + ", read " + IntToStr(kMaxListCount));
+        return kMaxListCount;
+    }
+    return count;
 }
 
 TM3TileData LoadTileData(const TRCMFile& file, int n) {

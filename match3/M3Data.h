@@ -66,6 +66,8 @@ public:
 
 // Numbers of the engine files are reals truncated toward zero, saturated at the int range.
 int M3Int(const TRCMFile& file, const std::string& path, int index);
+// A count entry: 0 when missing or negative, cut (with a line) where no real file reaches.
+int M3ListCount(const TRCMFile& file, const std::string& path);
 
 // Kind n (1-based group number) of an opened file.
 TM3TileData LoadTileData(const TRCMFile& file, int n);

@@ -12,11 +12,6 @@ const char* const M3_OBSTACLES_FILE = "data/Match3Engine/obstacles.txt";
 
 namespace {
 
-int KindCount(const TRCMFile& file, const char* path) {
-    const int count = M3Int(file, path, 0);
-    return count > 0 ? count : 0;
-}
-
 template <class T> T* FindById(const std::vector<std::unique_ptr<T>>& list, int id) {
     for (const auto& kind : list)
         if (kind->id == id) return kind.get();
@@ -57,7 +52,7 @@ void TM3Game::LoadM3SettingsFrom(const TRCMFile& file) {
 }
 
 void TM3Game::LoadM3TilesFrom(const TRCMFile& file) {
-    const int count = KindCount(file, "tiles::i");
+    const int count = M3ListCount(file, "tiles::i");
     for (int n = 1; n <= count; ++n) {
         auto td = std::make_unique<TM3TileData>(LoadTileData(file, n));
         td->myM3Game = this;
@@ -67,7 +62,7 @@ void TM3Game::LoadM3TilesFrom(const TRCMFile& file) {
 }
 
 void TM3Game::LoadM3ChipsFrom(const TRCMFile& file) {
-    const int count = KindCount(file, "chips::i");
+    const int count = M3ListCount(file, "chips::i");
     for (int n = 1; n <= count; ++n) {
         auto cd = std::make_unique<TM3ChipData>(LoadChipData(file, n));
         cd->myM3Game = this;
@@ -76,7 +71,7 @@ void TM3Game::LoadM3ChipsFrom(const TRCMFile& file) {
 }
 
 void TM3Game::LoadM3ObstaclesFrom(const TRCMFile& file) {
-    const int count = KindCount(file, "obstacles::i");
+    const int count = M3ListCount(file, "obstacles::i");
     for (int n = 1; n <= count; ++n) {
         auto ob = std::make_unique<TM3Obstacle>(LoadObstacle(file, n));
         ob->myM3Game = this;

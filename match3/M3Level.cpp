@@ -86,7 +86,7 @@ void TM3Level::_loadTiles(const TRCMFile& file) {
 }
 
 void TM3Level::_loadCreators(const TRCMFile& file) {
-    const int count = M3Int(file, "level::creators::i", 0);
+    const int count = M3ListCount(file, "level::creators::i");
     for (int n = 1; n <= count; ++n) {
         const std::string key = "level::creators::c" + IntToStr(n);
         const int r = M3Int(file, key, 0);

@@ -244,6 +244,10 @@ TEST(M3Data, HugeCountsAreCut) {
                            "frames = 1e9\n}\nallFrames {\ni = 1\nFrame1 = \"a.png\"\n}\n}\n}\n}\n");
     EXPECT_EQ(l->game.chipsList[0]->anims[0].frame.size(), 4096u);
     EXPECT_NE(l->printed.find("read 4096"), std::string::npos);
+
+    const auto tiles = LoadKinds("tiles", "tiles {\ni = 3e9\n}\n");
+    EXPECT_EQ(tiles->game.tilesList.size(), 4096u);
+    EXPECT_EQ(tiles->printed, "M3: tiles::i = 2147483647, read 4096\n");
 }
 
 } // namespace
