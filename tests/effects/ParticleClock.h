@@ -19,6 +19,7 @@ protected:
     void Advance(const int ms) { wall_ += ms; }
     // Moves the wall clock while the game clock is held.
     void AdvancePaused(const int ms) {
+        AppMilliSecs(); // takes in what passed before the pause
         wall_ += ms;
         PauseAppClock();
     }
