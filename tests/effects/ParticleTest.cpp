@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct ValueCase {
     int at;                                         // ms after the spawn
     std::function<void(const TParticle&)> check;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParticleValues : public ParticleTest, public ::testing::WithParamInterface<ValueCase> {};
 
