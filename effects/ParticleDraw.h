@@ -1,0 +1,4 @@
+#pragma once
+// Picture n of the particle list at (x, y) with the current pen; nothing for an index the list
+// does not have.
+void DrawParticleImage(int n, float x, float y);

@@ -1,0 +1,4 @@
+#include "effects/ParticleDraw.h"
+
+// The particle pictures arrive with the picture references; until then nothing is drawn.
+void DrawParticleImage(int, float, float) {}
