@@ -106,8 +106,8 @@ void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
 
     // A mirrored axis is a flip inside the rectangle with the handle taken from the far side;
     // SDL then turns the rectangle clockwise about the handle.
-    const float ax = std::fabs(pen.scale.x) * c.sx;
-    const float ay = std::fabs(pen.scale.y) * c.sy;
+    const float ax = std::fabs(pen.scale.x) * c.dx;
+    const float ay = std::fabs(pen.scale.y) * c.dy;
     int flip = SDL_FLIP_NONE;
     float hx = handle.x, hy = handle.y;
     if (pen.scale.x < 0) {
@@ -219,7 +219,7 @@ void FillRect(float x, float y, float w, float h) {
     }
     const sdl::Context& c = sdl::Ctx();
     const Vec2 at = sdl::ToPixels(x, y);
-    const SDL_FRect rect{at.x, at.y, w * c.sx, h * c.sy};
+    const SDL_FRect rect{at.x, at.y, w * c.dx, h * c.dy};
     SDL_RenderFillRectF(c.renderer, &rect);
 }
 

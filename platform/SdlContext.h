@@ -26,6 +26,12 @@ struct Context {
 
     ViewSetup view;
     float sx = 1, sy = 1; // output pixels per virtual unit
+    // Frames are drawn in view units into this target and scaled to the output once, at
+    // present; null when the scale is 1 and drawing goes straight to the output.
+    SDL_Texture* target = nullptr;
+    unsigned targetGeneration = 0;
+    int targetW = 0, targetH = 0;
+    float dx = 1, dy = 1; // drawn pixels per virtual unit: 1 into the target
     bool fitted = false;  // the view follows the output size
     Vec2 fitDesign{1024, 768};
     int fitMode = 2;
@@ -82,11 +88,16 @@ private:
 // whole pen: the one textured draw of the layer.
 void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle);
 
-// Pixel position of a virtual point.
+// Drawn position of a virtual point.
 inline Vec2 ToPixels(float x, float y) {
     const Context& c = Ctx();
-    return {c.sx * (c.view.origin.x + x), c.sy * (c.view.origin.y + y)};
+    return {c.dx * (c.view.origin.x + x), c.dy * (c.view.origin.y + y)};
 }
+
+// Puts the drawn target on the output, scaled once. The target stays unbound until
+// BindTarget, so the output can be read or presented.
+void BlitTarget();
+void BindTarget();
 
 void ResetInput();
 

@@ -20,7 +20,9 @@ Context& Ctx() {
 Vec2 OutputSize() {
     const Context& c = Ctx();
     int w = 0, h = 0;
-    if (c.renderer) SDL_GetRendererOutputSize(c.renderer, &w, &h);
+    if (!c.renderer) return {};
+    // Not the renderer's output size: with the frame target bound that is the target's.
+    SDL_GetWindowSizeInPixels(c.window, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -38,14 +40,53 @@ void UpdateScale() {
     c.sx = (out.x > 0 && c.view.resolution.x > 0) ? out.x / c.view.resolution.x : 1;
     c.sy = (out.y > 0 && c.view.resolution.y > 0) ? out.y / c.view.resolution.y : 1;
     if (!c.renderer) return;
+    const bool scaled = std::fabs(c.sx - 1) > 1e-4f || std::fabs(c.sy - 1) > 1e-4f;
+    const int tw = scaled ? static_cast<int>(std::ceil(out.x / c.sx - 1e-3f)) : 0;
+    const int th = scaled ? static_cast<int>(std::ceil(out.y / c.sy - 1e-3f)) : 0;
+    const bool current = c.target && c.targetGeneration == c.generation && c.targetW == tw && c.targetH == th;
+    if (!current) {
+        SDL_SetRenderTarget(c.renderer, nullptr);
+        if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
+        c.target = nullptr;
+        if (scaled && tw > 0 && th > 0) {
+            c.target =
+                SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+            if (c.target) SDL_SetTextureScaleMode(c.target, SDL_ScaleModeLinear);
+        }
+        c.targetGeneration = c.generation;
+        c.targetW = c.target ? tw : 0;
+        c.targetH = c.target ? th : 0;
+    }
+    // Without a target (scale 1, or none could be made) drawing scales per draw.
+    c.dx = c.target ? 1 : c.sx;
+    c.dy = c.target ? 1 : c.sy;
+    BindTarget();
+}
+
+void BindTarget() {
+    const Context& c = Ctx();
+    if (!c.renderer) return;
+    SDL_SetRenderTarget(c.renderer, c.target);
     const Rect& v = c.view.viewport;
     if (v.w <= 0 || v.h <= 0) {
         SDL_RenderSetClipRect(c.renderer, nullptr);
-    } else {
-        const SDL_Rect clip{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(std::ceil(v.w)),
-                            static_cast<int>(std::ceil(v.h))};
-        SDL_RenderSetClipRect(c.renderer, &clip);
+        return;
     }
+    // The viewport is in output pixels; the target counts view units.
+    const float kx = c.sx / c.dx, ky = c.sy / c.dy;
+    const SDL_Rect clip{static_cast<int>(v.x / kx), static_cast<int>(v.y / ky),
+                        static_cast<int>(std::ceil(v.w / kx)), static_cast<int>(std::ceil(v.h / ky))};
+    SDL_RenderSetClipRect(c.renderer, &clip);
+}
+
+void BlitTarget() {
+    const Context& c = Ctx();
+    if (!c.renderer || !c.target) return;
+    SDL_SetRenderTarget(c.renderer, nullptr);
+    SDL_RenderSetClipRect(c.renderer, nullptr);
+    SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
+    const SDL_FRect dst{0, 0, c.targetW * c.sx, c.targetH * c.sy};
+    SDL_RenderCopyF(c.renderer, c.target, nullptr, &dst);
 }
 
 } // namespace sdl
@@ -314,7 +355,9 @@ void Clear(int r, int g, int b) {
 void Present() {
     sdl::Context& c = Ctx();
     if (!c.renderer) return;
+    sdl::BlitTarget();
     SDL_RenderPresent(c.renderer);
+    sdl::BindTarget();
     if (!c.options.pace) return;
     // Vsync may not wait at all (no display, a faster monitor): sleep to the next deadline,
     // and start afresh after a frame that overran a whole period.
@@ -336,10 +379,11 @@ Pixmap ReadFrame() {
     frame.width = static_cast<int>(out.x);
     frame.height = static_cast<int>(out.y);
     frame.argb.assign(static_cast<std::size_t>(frame.width) * frame.height, 0);
-    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
-                             frame.width * 4) != 0) {
-        return Pixmap{};
-    }
+    sdl::BlitTarget();
+    const int read = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
+                                          frame.width * 4);
+    sdl::BindTarget();
+    if (read != 0) return Pixmap{};
     for (std::uint32_t& p : frame.argb)
         p |= 0xFF000000u;
     return frame;

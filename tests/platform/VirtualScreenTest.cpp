@@ -93,6 +93,23 @@ TEST_P(ViewWindow, DesignAreaIsCentredAndNothingIsClipped) {
     EXPECT_TRUE(qvtest::Near(frame, 1, static_cast<int>(s * (fit.origin.y + 101)), {255, 255, 255}));
 }
 
+// Mode 1 limits drawing to the design area, wherever the frame is scaled to the output.
+TEST_P(ViewWindow, ViewportKeepsDrawingInsideTheDesignArea) {
+    plat::SetFittedView({1024, 768}, 3);
+    const plat::ViewSetup& view = plat::View();
+    const float s = plat::PixelsPerUnit();
+    plat::Clear();
+    plat::FillRect(-60, 100, 50, 50); // left of the design area
+    plat::FillRect(100, 100, 50, 50);
+    const plat::Pixmap frame = plat::ReadFrame();
+    const auto px = [&](float x) { return static_cast<int>(s * (view.origin.x + x)); };
+    const auto py = [&](float y) { return static_cast<int>(s * (view.origin.y + y)); };
+    EXPECT_TRUE(qvtest::Near(frame, px(125), py(125), {255, 255, 255}));
+    if (view.origin.x >= 60) {
+        EXPECT_TRUE(qvtest::Near(frame, px(-35), py(125), {0, 0, 0}));
+    }
+}
+
 TEST_P(ViewWindow, MousePixelsBecomeDesignUnits) {
     const plat::ViewSetup fit = plat::FitView(GetParam(), {1024, 768}, 2);
     const float s = GetParam().x / fit.resolution.x;
