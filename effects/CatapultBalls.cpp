@@ -3,7 +3,7 @@
 #include "App/Bezier.h"
 #include "App/FrameTime.h"
 #include "effects/EffectRecipes.h"
-#include "effects/ParticlePackages.h"
+#include "effects/ParticleSpawn.h"
 #include "platform/Random.h"
 
 #include <algorithm>
