@@ -191,7 +191,13 @@ void Shutdown() {
     sdl::Context& c = Ctx();
     if (!c.started) return;
     dl_iterate_phdr(PinLibrary, nullptr);
-    if (c.renderer) SDL_DestroyRenderer(c.renderer);
+    if (c.renderer) {
+        // SDL loses a little memory when a renderer goes with a target still bound.
+        SDL_SetRenderTarget(c.renderer, nullptr);
+        if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
+        c.target = nullptr;
+        SDL_DestroyRenderer(c.renderer);
+    }
     if (c.window) SDL_DestroyWindow(c.window);
     c.renderer = nullptr;
     c.window = nullptr;

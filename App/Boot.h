@@ -1,0 +1,32 @@
+#pragma once
+// The program's start: the global objects in their fixed order, the per-user data, the window,
+// the tunables, then the screen manager's loop. Also the orderly end.
+#include "platform/Window.h"
+
+#include <string>
+#include <string_view>
+
+extern std::string SourceDir;  // the developer source tree beside the program
+extern std::string AppCaption; // the window's title, as read
+// Switch files in the program's folder: 0 absent, 1 file, 2 folder (a folder switches too).
+extern int CheatsOn;
+extern int NoSound;
+extern int NoStory;
+extern int NoDialogs;
+
+// The whole start, up to the screen manager's loop, which never returns.
+[[noreturn]] void AppMain(const plat::StartOptions& options = {});
+// The first half of the start: everything the main program makes before InitApplication.
+void BootGlobals(const plat::StartOptions& options);
+// InitApplication up to the screen manager: random seed, user data, window, icon, tunables.
+void PrepareApplication();
+[[noreturn]] void InitApplication();
+void OnInitApplication();
+
+// Saves the profiles, then the options.
+void SaveAllOnExit();
+// Flushes, stops the audio and ends the process.
+[[noreturn]] void ExitProgram(int code);
+
+void SetWindowIcon();
+void SetSourceDir(std::string_view path);

@@ -1,0 +1,7 @@
+#include "App/StandIns.h"
+
+TGlobalSndStandIn GlobalSnd;
+
+void RunSplash() {}
+void PrepareLoading() {}
+void SaveProfilesOnExit() {}

@@ -1,0 +1,124 @@
+// The boot and the idle loop: time to the first presented frame, CPU while idle, memory.
+#include "App/Boot.h"
+#include "App/Control.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the game and its data in a fresh folder, with its own per-user folder.
+struct GameCopy {
+    GameCopy() {
+        // Headless unless told otherwise.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        char name[] = "/tmp/qvbench-XXXXXX";
+        dir = ::mkdtemp(name);
+        const fs::path build = fs::path(plat::ProgramFolder()).parent_path();
+        fs::copy_file(build / "quorvane", dir / "quorvane");
+        fs::copy(build / "Game", dir / "Game", fs::copy_options::recursive);
+    }
+    ~GameCopy() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+long ClockTicks(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i)
+        fields >> skip; // state .. cmajflt
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return utime + stime;
+}
+
+long RssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+// The real binary, paced as players run it, measured after it has settled.
+void BM_IdleLoop(benchmark::State& state) {
+    for (auto _ : state) {
+        const GameCopy copy;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("XDG_DATA_HOME", (copy.dir / "share").c_str(), 1);
+            std::freopen("/dev/null", "w", stdout);
+            ::execl((copy.dir / "quorvane").c_str(), "quorvane", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const long ticks0 = ClockTicks(pid);
+        const auto t0 = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const long ticks1 = ClockTicks(pid);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.counters["cpu_percent"] = 100.0 * (ticks1 - ticks0) / ::sysconf(_SC_CLK_TCK) / seconds;
+        state.counters["rss_mb"] = RssKb(pid) / 1024.0;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        state.counters["exit_code"] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+}
+BENCHMARK(BM_IdleLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// In a child so that the boot meets a fresh process, as at a real start.
+void BM_BootToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const GameCopy copy;
+        int pipeFd[2];
+        if (::pipe(pipeFd) != 0) state.SkipWithError("pipe");
+        const auto t0 = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(pipeFd[0]);
+            ::setenv("XDG_DATA_HOME", (copy.dir / "share").c_str(), 1);
+            fs::current_path(copy.dir);
+            BootGlobals({});
+            PrepareApplication();
+            Control.Setup();
+            Control.Frame();
+            const char done = 1;
+            [[maybe_unused]] const auto n = ::write(pipeFd[1], &done, 1);
+            ::_exit(0);
+        }
+        ::close(pipeFd[1]);
+        char done = 0;
+        [[maybe_unused]] const auto n = ::read(pipeFd[0], &done, 1);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ::close(pipeFd[0]);
+        ::waitpid(pid, nullptr, 0);
+        if (done != 1) state.SkipWithError("the boot did not reach its first frame");
+        state.SetIterationTime(ms / 1000.0);
+        state.counters["boot_ms"] = ms;
+    }
+}
+BENCHMARK(BM_BootToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
