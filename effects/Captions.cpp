@@ -16,8 +16,12 @@ std::array<float, 3> WinCaptionPhasePer{};
 
 namespace {
 
-float SinDeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
-float CosDeg(float degrees) { return std::cos(degrees * std::numbers::pi_v<float> / 180.0f); }
+float SinDeg(float degrees) {
+    return std::sin(degrees * std::numbers::pi_v<float> / 180.0f);
+}
+float CosDeg(float degrees) {
+    return std::cos(degrees * std::numbers::pi_v<float> / 180.0f);
+}
 
 // The phase value of a closed range [from, to]; false outside it.
 bool PhaseIn(std::array<float, 3>& phases, int index, float value, float from, float to) {
@@ -261,9 +265,13 @@ TLoseCaption::TLoseCaption() {
     alpha = 0;
 }
 
-void TLoseCaption::update() { alpha = SinDeg(90.0f * per); }
+void TLoseCaption::update() {
+    alpha = SinDeg(90.0f * per);
+}
 
-TLoseMonsterCaption::TLoseMonsterCaption() { n = 5; }
+TLoseMonsterCaption::TLoseMonsterCaption() {
+    n = 5;
+}
 
 TNoMovesCaption::TNoMovesCaption() {
     n = 3;
@@ -274,7 +282,9 @@ TNoMovesCaption::TNoMovesCaption() {
     alpha = 0;
 }
 
-void TNoMovesCaption::update() { alpha = SinDeg(90.0f * per); }
+void TNoMovesCaption::update() {
+    alpha = SinDeg(90.0f * per);
+}
 
 TExtraCaption::TExtraCaption() {
     n = plat::RandomInt(3, 5);
@@ -312,8 +322,8 @@ void TExtraCaption::SetPosition(float px, float py) {
 }
 
 void LoadCaptionImages() {
-    static constexpr const char* files[] = {"Go.png",     "GetReady.png", "Completed.png",
-                                            "NoMatch.png", "TimesUp.png", "LifesUp.png"};
+    static constexpr const char* files[] = {"Go.png",      "GetReady.png", "Completed.png",
+                                            "NoMatch.png", "TimesUp.png",  "LifesUp.png"};
     const std::string folder = BDIR + "local/" + LANG + "/gfx/captions/";
     for (std::size_t slot = 0; slot < std::size(files); ++slot) {
         ImgRef image = LoadImgPath(folder + files[slot]);
@@ -327,11 +337,21 @@ void ShowBeginCaptions() {
     AddCaption(std::make_shared<TBeginGoCaption>());
 }
 
-void ShowWinCaption() { AddCaption(std::make_shared<TWinCaption>()); }
-void ShowLoseCaption() { AddCaption(std::make_shared<TLoseCaption>()); }
-void ShowLoseMonsterCaption() { AddCaption(std::make_shared<TLoseMonsterCaption>()); }
-void ShowNoMovesCaption() { AddCaption(std::make_shared<TNoMovesCaption>()); }
-void ShowCashCaption(float x, float y) { AddCaption(std::make_shared<TCashCaption>(x, y)); }
+void ShowWinCaption() {
+    AddCaption(std::make_shared<TWinCaption>());
+}
+void ShowLoseCaption() {
+    AddCaption(std::make_shared<TLoseCaption>());
+}
+void ShowLoseMonsterCaption() {
+    AddCaption(std::make_shared<TLoseMonsterCaption>());
+}
+void ShowNoMovesCaption() {
+    AddCaption(std::make_shared<TNoMovesCaption>());
+}
+void ShowCashCaption(float x, float y) {
+    AddCaption(std::make_shared<TCashCaption>(x, y));
+}
 
 void ShowExtraCaption(float x, float y) {
     for (const CaptionRef& c : CaptionsList) {
@@ -357,4 +377,6 @@ void DrawCaptions(CaptionList* list) {
     }
 }
 
-void ClearCaptions() { CaptionsList.clear(); }
+void ClearCaptions() {
+    CaptionsList.clear();
+}

@@ -2,7 +2,9 @@
 
 #include "effects/Captions.h"
 
-void TCaptionsLoader::OnSetup() { LoadCaptionImages(); }
+void TCaptionsLoader::OnSetup() {
+    LoadCaptionImages();
+}
 
 std::shared_ptr<TCaptionsLoader> CreateCaptionsLoader() {
     auto loader = std::make_shared<TCaptionsLoader>();

@@ -50,14 +50,16 @@ void RingParticle(float x, float y, float radius, float a, int delay, int lifeti
 template <class Each> void ForRingAngles(float step, Each each) {
     if (!(step > 0)) return;
     const float n = 360.0f / step;
-    for (int i = 0; static_cast<float>(i) <= n - 1; ++i) each(static_cast<float>(i) * step);
+    for (int i = 0; static_cast<float>(i) <= n - 1; ++i)
+        each(static_cast<float>(i) * step);
 }
 
 void RingBlast(float x, float y, float radius, int delay, int lifetime, float step, Colour from, float k,
                DelayKind delayKind, const RingLooks& looks, TParticlePackage* package) {
     ForRingAngles(step, [&](float a) {
         const Colour to = BlastEnd();
-        RingParticle(x, y, radius, a, RingDelay(delayKind, delay, lifetime), lifetime, from, to, k, looks, package);
+        RingParticle(x, y, radius, a, RingDelay(delayKind, delay, lifetime), lifetime, from, to, k, looks,
+                     package);
     });
 }
 

@@ -44,8 +44,10 @@ void Burst(float x, float y, float radius, int delay, int lifetime, int count, c
         BurstRingOf(x, y, radius, delay, lifetime, count, ring, rings[ring], package);
 }
 
-constexpr BurstRing HotRings[3] = {{{250, 130, 20}, 0.1f, 0.75f}, {{250, 20, 20}, 0.1f, 0.75f}, {{220, 220, 0}, 0.1f, 1}};
-constexpr BurstRing WarmRings[3] = {{{250, 100, 0}, 0.25f, 1.5f}, {{250, 20, 20}, 0.25f, 1}, {{250, 250, 0}, 0.5f, 1.2f}};
+constexpr BurstRing HotRings[3] = {
+    {{250, 130, 20}, 0.1f, 0.75f}, {{250, 20, 20}, 0.1f, 0.75f}, {{220, 220, 0}, 0.1f, 1}};
+constexpr BurstRing WarmRings[3] = {
+    {{250, 100, 0}, 0.25f, 1.5f}, {{250, 20, 20}, 0.25f, 1}, {{250, 250, 0}, 0.5f, 1.2f}};
 
 // Grey chunks thrown out on the 320 x 400 ellipse, one every delayStep ms.
 void Debris(float x, float y, int delayStep, int lifetime, TParticlePackage* package) {
@@ -59,14 +61,15 @@ void Debris(float x, float y, int delayStep, int lifetime, TParticlePackage* pac
         grey.g = Rand(150, 200);
         grey.b = Rand(150, 200);
         const float rot2 = static_cast<float>(Rand(-2, 2) * 90);
-        SpawnParticleColour(0, n, Whole(x), Whole(y), Whole(ex), Whole(ey), Whole(ex), Whole(ey), grey, 1, 0, 0.5f,
-                            3, 0, rot2, 3, delayStep * i, lifetime, package);
+        SpawnParticleColour(0, n, Whole(x), Whole(y), Whole(ex), Whole(ey), Whole(ex), Whole(ey), grey, 1, 0,
+                            0.5f, 3, 0, rot2, 3, delayStep * i, lifetime, package);
     }
 }
 
 } // namespace
 
-void EffectBigBurst(float x, float y, float radius, int delay, int lifetime, int count, TParticlePackage* package) {
+void EffectBigBurst(float x, float y, float radius, int delay, int lifetime, int count,
+                    TParticlePackage* package) {
     Burst(x, y, radius, delay, lifetime, count, HotRings, package);
 }
 

@@ -96,7 +96,8 @@ void Smoke(float x, float y, float height, int lifetime, int delayLimit, float q
 
 } // namespace
 
-void EffectMapFire2(float x, float y, float height, int lifetime, int delayLimit, int, TParticlePackage* package) {
+void EffectMapFire2(float x, float y, float height, int lifetime, int delayLimit, int,
+                    TParticlePackage* package) {
     Smoke(x, y, height, lifetime, delayLimit, Rnd(0.3f, 0.4f), package);
 }
 
@@ -146,7 +147,9 @@ void EffectFlash(float x, float y, float angle, float scale, int lifetime, TPart
         TParticleSpawn s = Path(x, y, ex, ey, ex, ey);
         s.n = 7;
         const int t = Rand(220, 250);
-        SetColours(s, {t, static_cast<int>(0.7f * static_cast<float>(t)), static_cast<int>(0.5f * static_cast<float>(t))},
+        SetColours(s,
+                   {t, static_cast<int>(0.7f * static_cast<float>(t)),
+                    static_cast<int>(0.5f * static_cast<float>(t))},
                    {t, t, t});
         s.a1 = 0.2f, s.a2 = 0;
         s.sx1 = scale, s.sx2 = 1.2f * scale;
@@ -192,7 +195,8 @@ void EffectPuff(float x, float y, TParticlePackage* package) {
     SpawnParticle(s);
 }
 
-void EffectDust(float x, float y, float dx, float dy, int lifetime, int delayLimit, int, TParticlePackage* package) {
+void EffectDust(float x, float y, float dx, float dy, int lifetime, int delayLimit, int,
+                TParticlePackage* package) {
     const float sx = x + static_cast<float>(Rand(-32, 32));
     const float sy = y + static_cast<float>(Rand(-32, 32));
     TParticleSpawn s = SmokePath(sx, sy, sx + dx, sy + dy);

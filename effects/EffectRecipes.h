@@ -25,7 +25,8 @@ void EffectFireworks(float x, float y, float radius, int delay, int lifetime, fl
                      int blue, float k, TParticlePackage* package);
 
 // Three rings of flares: count, count / 2 and count / 3 particles.
-void EffectBigBurst(float x, float y, float radius, int delay, int lifetime, int count, TParticlePackage* package);
+void EffectBigBurst(float x, float y, float radius, int delay, int lifetime, int count,
+                    TParticlePackage* package);
 void EffectBigBurstWarm(float x, float y, float radius, int delay, int lifetime, int count,
                         TParticlePackage* package);
 void EffectMonsterDefeat(float x, float y, TParticlePackage* package);
@@ -81,9 +82,9 @@ void EffectRisingSpark(float x, float y, int lifetime, int red, int green, int b
 void EffectPulse(float x, float y, int lifetime, float scale, TParticlePackage* package, float alpha);
 
 // Rings drawn along lines and curves, in parts every 15 units.
-void EffectRingPart(float x1, float y1, float centreX, float centreY, float endScale, float radius, int startRed,
-                    int startGreen, int startBlue, int endRed, int endGreen, int endBlue, int delay, int lifetime,
-                    TParticlePackage* package);
+void EffectRingPart(float x1, float y1, float centreX, float centreY, float endScale, float radius,
+                    int startRed, int startGreen, int startBlue, int endRed, int endGreen, int endBlue,
+                    int delay, int lifetime, TParticlePackage* package);
 void EffectRingLine(float x1, float y1, float x2, float y2, float endScale, float radius, int startRed,
                     int startGreen, int startBlue, int endRed, int endGreen, int endBlue, int lifetime,
                     TParticlePackage* package);
@@ -100,7 +101,7 @@ void EffectLeavesGreen(float x, float y, float height, float ignored, int lifeti
 void EffectLeafSingle(float x, float y, TParticlePackage* package);
 void EffectLeavesPale(float x, float y, float height, float ignored, int lifetime, int delayLimit, int count,
                       TParticlePackage* package);
-void EffectLeavesPaleLarge(float x, float y, float height, float ignored, int lifetime, int delayLimit, int count,
-                           TParticlePackage* package);
+void EffectLeavesPaleLarge(float x, float y, float height, float ignored, int lifetime, int delayLimit,
+                           int count, TParticlePackage* package);
 void EffectLeavesDrift(float x, float y, float height, float ignored, int lifetime, int delayLimit, int count,
                        TParticlePackage* package);

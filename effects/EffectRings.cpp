@@ -7,9 +7,9 @@
 
 using namespace recipe;
 
-void EffectRingPart(float x1, float y1, float centreX, float centreY, float endScale, float radius, int startRed,
-                    int startGreen, int startBlue, int endRed, int endGreen, int endBlue, int delay, int lifetime,
-                    TParticlePackage* package) {
+void EffectRingPart(float x1, float y1, float centreX, float centreY, float endScale, float radius,
+                    int startRed, int startGreen, int startBlue, int endRed, int endGreen, int endBlue,
+                    int delay, int lifetime, TParticlePackage* package) {
     const float a = static_cast<float>(Rand(0, 359));
     const float ex = centreX + CosDeg(a) * radius, ey = centreY + SinDeg(a) * radius;
     TParticleSpawn s = Path(x1, y1, ex, ey, (x1 + ex) / 2, (y1 + ey) / 2);
@@ -52,7 +52,8 @@ template <class Curve> std::vector<Point> Spaced(Curve curve) {
     const int segments = std::max(1, static_cast<int>(std::ceil(length / 15.0f)));
     std::vector<Point> points;
     points.reserve(static_cast<std::size_t>(segments) + 1);
-    for (int i = 0; i <= segments; ++i) points.push_back(curve(static_cast<float>(i) / static_cast<float>(segments)));
+    for (int i = 0; i <= segments; ++i)
+        points.push_back(curve(static_cast<float>(i) / static_cast<float>(segments)));
     return points;
 }
 
@@ -60,10 +61,10 @@ template <class Curve> std::vector<Point> Spaced(Curve curve) {
 void RingAlong(const std::vector<Point>& points, const RingLooks& l) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const Point a = points[i], b = points[i + 1];
-        EffectRingPart(a.x, a.y, b.x, b.y, l.endScale, l.radius, l.sr, l.sg, l.sb, l.er, l.eg, l.eb, 0, l.lifetime,
-                       l.package);
-        EffectRingPart(b.x, b.y, a.x, a.y, l.endScale, l.radius, l.sr, l.sg, l.sb, l.er, l.eg, l.eb, 0, l.lifetime,
-                       l.package);
+        EffectRingPart(a.x, a.y, b.x, b.y, l.endScale, l.radius, l.sr, l.sg, l.sb, l.er, l.eg, l.eb, 0,
+                       l.lifetime, l.package);
+        EffectRingPart(b.x, b.y, a.x, a.y, l.endScale, l.radius, l.sr, l.sg, l.sb, l.er, l.eg, l.eb, 0,
+                       l.lifetime, l.package);
     }
 }
 
@@ -72,21 +73,27 @@ void RingAlong(const std::vector<Point>& points, const RingLooks& l) {
 void EffectRingLine(float x1, float y1, float x2, float y2, float endScale, float radius, int startRed,
                     int startGreen, int startBlue, int endRed, int endGreen, int endBlue, int lifetime,
                     TParticlePackage* package) {
-    const RingLooks looks{endScale, radius, startRed, startGreen, startBlue, endRed, endGreen, endBlue, lifetime, package};
+    const RingLooks looks{endScale, radius,   startRed, startGreen, startBlue,
+                          endRed,   endGreen, endBlue,  lifetime,   package};
     RingAlong(Spaced([&](float t) { return Point{x1 + (x2 - x1) * t, y1 + (y2 - y1) * t}; }), looks);
 }
 
 void EffectRingCurve(float x1, float y1, float x2, float y2, float mx, float my, float endScale, float radius,
                      int startRed, int startGreen, int startBlue, int endRed, int endGreen, int endBlue,
                      int lifetime, TParticlePackage* package) {
-    const RingLooks looks{endScale, radius, startRed, startGreen, startBlue, endRed, endGreen, endBlue, lifetime, package};
-    RingAlong(Spaced([&](float t) { return Point{QuadBezierX(x1, x2, mx, t), QuadBezierY(y1, y2, my, t)}; }), looks);
+    const RingLooks looks{endScale, radius,   startRed, startGreen, startBlue,
+                          endRed,   endGreen, endBlue,  lifetime,   package};
+    RingAlong(Spaced([&](float t) {
+                  return Point{QuadBezierX(x1, x2, mx, t), QuadBezierY(y1, y2, my, t)};
+              }),
+              looks);
 }
 
 void EffectRingCubic(float x1, float y1, float x2, float y2, float mx1, float my1, float mx2, float my2,
                      float endScale, float radius, int startRed, int startGreen, int startBlue, int endRed,
                      int endGreen, int endBlue, int lifetime, TParticlePackage* package) {
-    const RingLooks looks{endScale, radius, startRed, startGreen, startBlue, endRed, endGreen, endBlue, lifetime, package};
+    const RingLooks looks{endScale, radius,   startRed, startGreen, startBlue,
+                          endRed,   endGreen, endBlue,  lifetime,   package};
     RingAlong(Spaced([&](float t) {
                   return Point{CubicBezierX(x1, x2, mx1, mx2, t), CubicBezierY(y1, y2, my1, my2, t)};
               }),

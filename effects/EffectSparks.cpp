@@ -72,8 +72,12 @@ void EffectBookOver(float x, float y, int, int, int, int spread, int lifetime, i
 
 namespace {
 
-Colour TrailOrange() { return {Rand(200, 250), Rand(130, 170), Rand(35, 60)}; }
-Colour TrailYellow() { return {Rand(200, 250), Rand(200, 250), 0}; }
+Colour TrailOrange() {
+    return {Rand(200, 250), Rand(130, 170), Rand(35, 60)};
+}
+Colour TrailYellow() {
+    return {Rand(200, 250), Rand(200, 250), 0};
+}
 
 } // namespace
 
@@ -88,7 +92,9 @@ void EffectBombTrail(float x, float y, float size, float angle, float radius, in
     const int pick = Rand(1, 10);
     const Colour from = pick <= 5 ? Colour{Rand(180, 220), 0, 0} : pick <= 8 ? TrailOrange() : TrailYellow();
     const int endPick = Rand(1, 3);
-    const Colour to = endPick == 1 ? TrailOrange() : endPick == 2 ? TrailYellow() : Colour{Rand(150, 250), 0, 0};
+    const Colour to = endPick == 1   ? TrailOrange()
+                      : endPick == 2 ? TrailYellow()
+                                     : Colour{Rand(150, 250), 0, 0};
     SetColours(s, from, to);
     s.a1 = 1, s.a2 = 0;
     SetScale(s, 0.5f, size * Rnd(0.5f, 1));
@@ -199,7 +205,9 @@ void GlowPair(float x, float y, Colour halo, Colour core, TParticlePackage* pack
     if (TParticle* p = SpawnParticle(s)) p->isAlphaBack = 1;
 }
 
-bool OneInSix() { return Rand(1, 6) == 1; }
+bool OneInSix() {
+    return Rand(1, 6) == 1;
+}
 
 } // namespace
 

@@ -9,14 +9,28 @@
 
 namespace recipe {
 
-inline int Rand(int lo, int hi) { return plat::RandomInt(lo, hi); }
-inline float Rnd(float lo, float hi) { return plat::RandomReal(lo, hi); }
-inline bool CoinFlip() { return Rand(0, 1) == 0; }
-inline int Clamp255(int v) { return std::clamp(v, 0, 255); }
+inline int Rand(int lo, int hi) {
+    return plat::RandomInt(lo, hi);
+}
+inline float Rnd(float lo, float hi) {
+    return plat::RandomReal(lo, hi);
+}
+inline bool CoinFlip() {
+    return Rand(0, 1) == 0;
+}
+inline int Clamp255(int v) {
+    return std::clamp(v, 0, 255);
+}
 // Spawn positions are whole units.
-inline int Whole(float v) { return static_cast<int>(v); }
-inline float CosDeg(float d) { return std::cos(d * std::numbers::pi_v<float> / 180.0f); }
-inline float SinDeg(float d) { return std::sin(d * std::numbers::pi_v<float> / 180.0f); }
+inline int Whole(float v) {
+    return static_cast<int>(v);
+}
+inline float CosDeg(float d) {
+    return std::cos(d * std::numbers::pi_v<float> / 180.0f);
+}
+inline float SinDeg(float d) {
+    return std::sin(d * std::numbers::pi_v<float> / 180.0f);
+}
 
 struct Colour {
     int r = 255, g = 255, b = 255;
@@ -25,7 +39,9 @@ inline Colour Jitter(Colour base, int spread) {
     return {Clamp255(base.r + Rand(-spread, spread)), Clamp255(base.g + Rand(-spread, spread)),
             Clamp255(base.b + Rand(-spread, spread))};
 }
-inline Colour Grey(int v) { return {v, v, v}; }
+inline Colour Grey(int v) {
+    return {v, v, v};
+}
 
 inline void SetColours(TParticleSpawn& s, Colour from, Colour to) {
     s.r1 = from.r, s.g1 = from.g, s.b1 = from.b;
@@ -48,7 +64,9 @@ inline TParticleSpawn Path(float x1, float y1, float x2, float y2, float mx, flo
     return s;
 }
 // A particle that stays where it is.
-inline TParticleSpawn Standing(float x, float y) { return Path(x, y, x, y, x, y); }
+inline TParticleSpawn Standing(float x, float y) {
+    return Path(x, y, x, y, x, y);
+}
 // A cubic path whose control points lie at fractions of the way in x and in y, as smoke rises.
 inline TParticleSpawn SmokePath(float x1, float y1, float x2, float y2) {
     const float fx1 = Rnd(0.2f, 0.35f), fy1 = Rnd(0.75f, 1.0f);
@@ -70,6 +88,8 @@ inline TRotatingSpawn Ray(float x, float y, float angle, float radiusFrom, float
 }
 
 // The orange that blast streaks cool to.
-inline Colour BlastEnd() { return Jitter({250, 150, 50}, 15); }
+inline Colour BlastEnd() {
+    return Jitter({250, 150, 50}, 15);
+}
 
 } // namespace recipe

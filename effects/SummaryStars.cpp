@@ -38,8 +38,11 @@ SummaryStarRef AddSummaryStar(float x, float y, float extraTurn, int delay) {
     return star;
 }
 
-void ClearSummaryStars() { SummaryStarsList.clear(); }
+void ClearSummaryStars() {
+    SummaryStarsList.clear();
+}
 
 void DrawSummaryStars(float dy) {
-    for (const SummaryStarRef& star : SummaryStarsList) star->Draw(dy);
+    for (const SummaryStarRef& star : SummaryStarsList)
+        star->Draw(dy);
 }

@@ -42,5 +42,6 @@ void TTownCloud::Setup() {
 void TTownCloud::DrawAll() {
     if (TownCloudsList.empty()) Setup();
     plat::CurrentPen().blend = plat::Blend::Alpha;
-    for (const TownCloudRef& cloud : TownCloudsList) cloud->Draw();
+    for (const TownCloudRef& cloud : TownCloudsList)
+        cloud->Draw();
 }

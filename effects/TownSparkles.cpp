@@ -77,7 +77,8 @@ void TTownSparkle::DrawAll() {
     const int now = AppMilliSecs();
     if (now > TownSparkleNextTime) {
         TownSparkleNextTime = now + 20;
-        for (int i = 0; i < 10; ++i) AddNew();
+        for (int i = 0; i < 10; ++i)
+            AddNew();
     }
     for (auto it = TownSparklesList.begin(); it != TownSparklesList.end();) {
         const TownSparkleRef sparkle = *it;

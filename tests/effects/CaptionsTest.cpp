@@ -1,7 +1,7 @@
+#include "effects/Captions.h"
 #include "App/Paths.h"
 #include "App/Settings.h"
 #include "App/Sound.h"
-#include "effects/Captions.h"
 #include "effects/CaptionsLoader.h"
 #include "platform/Random.h"
 #include "tests/effects/EffectKit.h"
@@ -70,7 +70,9 @@ TEST_F(Captions, LevelStartSchedule) {
         if (readyGone < 0 && !Listed(ready)) readyGone = t;
         if (goGone < 0 && !Listed(go)) goGone = t;
         if (soundAt < 0 && sound->plays > 0) soundAt = t;
-        if (!ready->begun) EXPECT_FLOAT_EQ(ready->per, 0);
+        if (!ready->begun) {
+            EXPECT_FLOAT_EQ(ready->per, 0);
+        }
     }
     EXPECT_TRUE(readyBegan >= 750 && readyBegan < 766) << readyBegan;
     EXPECT_TRUE(readyGone > 3750 && readyGone <= 3750 + 32) << readyGone;
@@ -95,8 +97,11 @@ template <class Caption> std::shared_ptr<Caption> At(float per) {
 }
 
 TEST_F(Captions, GetReadySlidesThrough) {
-    const Phase phases[] = {{0, -488, 0, 1, 0},    {0.25f, 462, 1, 1, 0}, {0.5f, 512, 1, 1, 0},
-                            {0.75f, 562, 1, 1, 0}, {1, 1512, 0, 1, 0}};
+    const Phase phases[] = {{0, -488, 0, 1, 0},
+                            {0.25f, 462, 1, 1, 0},
+                            {0.5f, 512, 1, 1, 0},
+                            {0.75f, 562, 1, 1, 0},
+                            {1, 1512, 0, 1, 0}};
     for (const Phase& p : phases) {
         const auto c = At<TBeginCaption>(p.per);
         EXPECT_NEAR(c->x, p.x, 0.01f) << p.per;
@@ -135,7 +140,8 @@ TEST_F(Captions, GoSoundNeedsAFrameInItsWindow) {
 }
 
 TEST_F(Captions, CompletedPulses) {
-    const Phase phases[] = {{0, 512, 0, 1.25f, 0}, {0.165f, 512, 0.7071f, 0.75f, 0}, {0.33f, 512, 1, 1.25f, 0}};
+    const Phase phases[] = {
+        {0, 512, 0, 1.25f, 0}, {0.165f, 512, 0.7071f, 0.75f, 0}, {0.33f, 512, 1, 1.25f, 0}};
     for (const Phase& p : phases) {
         const auto c = At<TWinCaption>(p.per);
         EXPECT_NEAR(c->scalex, p.scale, 1e-4f) << p.per;
@@ -152,11 +158,14 @@ TEST_F(Captions, LoseCaptionsStay) {
     EXPECT_EQ(CaptionsList.front()->n, 4);
     EXPECT_EQ((*std::next(CaptionsList.begin()))->n, 5);
     EXPECT_EQ(CaptionsList.back()->n, 3);
+    Frame(16); // progress counts from the first frame after the start
     Frame(1000);
     EXPECT_NEAR(CaptionsList.front()->alpha, std::sin(0.25f * std::acos(-1.0f)), 1e-4f);
-    for (int i = 0; i < 10; ++i) Frame(1000);
+    for (int i = 0; i < 10; ++i)
+        Frame(1000);
     ASSERT_EQ(CaptionsList.size(), 3u);
-    for (const CaptionRef& c : CaptionsList) EXPECT_FLOAT_EQ(c->alpha, 1);
+    for (const CaptionRef& c : CaptionsList)
+        EXPECT_FLOAT_EQ(c->alpha, 1);
     ClearCaptions();
     EXPECT_TRUE(CaptionsList.empty());
 }
@@ -217,6 +226,7 @@ TEST_F(Captions, LoaderReadsTheLanguageWords) {
     LANG = "en";
     const std::uint32_t pixels[6 * 4] = {};
     const plat::Pixmap pixmap{6, 4, std::vector<std::uint32_t>(pixels, pixels + 24)};
+    dir.write("Local/en/gfx/captions/.keep", "");
     ASSERT_TRUE(plat::SavePixmapPng(dir / "Local/en/gfx/captions/Go.png", pixmap));
     const auto loader = CreateCaptionsLoader();
     EXPECT_EQ(loader->Name, "CaptionsLoader");

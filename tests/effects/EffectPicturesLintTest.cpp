@@ -77,7 +77,8 @@ TEST(ShippedPictures, TownCoverMask) {
     EXPECT_EQ(cover.width, 594);
     EXPECT_EQ(cover.height, 242);
     int forbidden = 0, allowed = 0;
-    for (const std::uint32_t p : cover.argb) (p == 0x00FFFFFF ? forbidden : allowed)++;
+    for (const std::uint32_t p : cover.argb)
+        (p == 0x00FFFFFF ? forbidden : allowed)++;
     EXPECT_GT(forbidden, cover.width * cover.height / 4);
     EXPECT_GT(allowed, cover.width * cover.height / 10);
 }

@@ -43,8 +43,10 @@ TEST_F(ScreenEffects, SparklesFollowTheCoverMask) {
     const std::uint32_t kinds[] = {0x00FFFFFF, 0x00000000, 0xFF000000, 0xFFFFFFFF, 0x80FFFFFF, 0x01FFFFFF};
     TownCoverPixmap = Filled(594, 242, 0);
     for (int b = 0; b < 242; ++b)
-        for (int a = 0; a < 594; ++a) TownCoverPixmap.argb[static_cast<std::size_t>(b) * 594 + a] = kinds[a % 6];
-    for (int i = 0; i < 3000; ++i) TTownSparkle::AddNew();
+        for (int a = 0; a < 594; ++a)
+            TownCoverPixmap.argb[static_cast<std::size_t>(b) * 594 + a] = kinds[a % 6];
+    for (int i = 0; i < 3000; ++i)
+        TTownSparkle::AddNew();
     std::map<std::uint32_t, int> hits;
     for (const TownSparkleRef& s : TownSparklesList) {
         const int a = s->x - 602, b = s->y - 36;
@@ -61,7 +63,8 @@ TEST_F(ScreenEffects, SparklesFollowTheCoverMask) {
 // A mask smaller than the sampled area gets no sparkle beyond its edge.
 TEST_F(ScreenEffects, SparklesStayInsideASmallMask) {
     TownCoverPixmap = Filled(100, 50, 0xFFFFFFFF);
-    for (int i = 0; i < 3000; ++i) TTownSparkle::AddNew();
+    for (int i = 0; i < 3000; ++i)
+        TTownSparkle::AddNew();
     ASSERT_FALSE(TownSparklesList.empty());
     for (const TownSparkleRef& s : TownSparklesList) {
         EXPECT_LT(s->x - 602, 100);
@@ -72,11 +75,13 @@ TEST_F(ScreenEffects, SparklesStayInsideASmallMask) {
 // A mask that did not load, or whose pixels do not match its size, places nothing.
 TEST_F(ScreenEffects, NoSparklesWithoutAMask) {
     TownCoverPixmap = {};
-    for (int i = 0; i < 500; ++i) TTownSparkle::AddNew();
+    for (int i = 0; i < 500; ++i)
+        TTownSparkle::AddNew();
     EXPECT_TRUE(TownSparklesList.empty());
     TownCoverPixmap.width = 594;
     TownCoverPixmap.height = 242;
-    for (int i = 0; i < 500; ++i) TTownSparkle::AddNew();
+    for (int i = 0; i < 500; ++i)
+        TTownSparkle::AddNew();
     EXPECT_TRUE(TownSparklesList.empty());
     EXPECT_FALSE(plat::LoadPixmap("no/such/cover.png", TownCoverPixmap));
     TTownSparkle::DrawAll();
@@ -103,7 +108,8 @@ TEST_F(ScreenEffects, SparkleLifeAndPen) {
     TTownSparkle::DrawAll();
     const TownSparkleRef first = TownSparklesList.front();
     TownSparkleNextTime = 1 << 30;
-    for (int pass = 2; pass <= 34; ++pass) TTownSparkle::DrawAll();
+    for (int pass = 2; pass <= 34; ++pass)
+        TTownSparkle::DrawAll();
     EXPECT_FLOAT_EQ(first->p, 1);
     EXPECT_EQ(TownSparklesList.size(), 10u);
     TTownSparkle::DrawAll();
@@ -184,7 +190,8 @@ TEST_F(ScreenEffects, SummaryStarWaitsThenSpinsIn) {
     DrawSummaryStars(0);
     EXPECT_FLOAT_EQ(star->per, 0);
     clock.Advance(1);
-    for (int pass = 0; pass < 101; ++pass) DrawSummaryStars(0);
+    for (int pass = 0; pass < 101; ++pass)
+        DrawSummaryStars(0);
     EXPECT_FLOAT_EQ(star->per, 1);
     EXPECT_FLOAT_EQ(star->Rot, 735);
     EXPECT_FLOAT_EQ(star->ScaleX, 1);

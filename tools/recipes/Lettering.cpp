@@ -37,9 +37,14 @@ bool RenderWord(FT_Face face, const std::string& text, int pad, Coverage& out) {
         if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return false;
         const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bm = slot->bitmap;
-        Placed g{static_cast<int>(penX >> 6) + slot->bitmap_left, -slot->bitmap_top, {}, static_cast<int>(bm.width),
-                 static_cast<int>(bm.rows), bm.pitch};
-        g.bits.assign(bm.buffer, bm.buffer + static_cast<std::size_t>(bm.rows) * static_cast<std::size_t>(std::abs(bm.pitch)));
+        Placed g{static_cast<int>(penX >> 6) + slot->bitmap_left,
+                 -slot->bitmap_top,
+                 {},
+                 static_cast<int>(bm.width),
+                 static_cast<int>(bm.rows),
+                 bm.pitch};
+        g.bits.assign(bm.buffer, bm.buffer + static_cast<std::size_t>(bm.rows) *
+                                                 static_cast<std::size_t>(std::abs(bm.pitch)));
         if (g.w > 0 && g.h > 0) {
             minX = std::min(minX, g.x);
             maxX = std::max(maxX, g.x + g.w);
@@ -92,14 +97,16 @@ Coverage BoxBlur(const Coverage& in, int radius) {
         for (int y = 0; y < a.h; ++y) {
             for (int x = 0; x < a.w; ++x) {
                 float sum = 0;
-                for (int dx = -radius; dx <= radius; ++dx) sum += a.at(x + dx, y);
+                for (int dx = -radius; dx <= radius; ++dx)
+                    sum += a.at(x + dx, y);
                 b.v[static_cast<std::size_t>(y) * a.w + x] = sum / static_cast<float>(2 * radius + 1);
             }
         }
         for (int y = 0; y < a.h; ++y) {
             for (int x = 0; x < a.w; ++x) {
                 float sum = 0;
-                for (int dy = -radius; dy <= radius; ++dy) sum += b.at(x, y + dy);
+                for (int dy = -radius; dy <= radius; ++dy)
+                    sum += b.at(x, y + dy);
                 a.v[static_cast<std::size_t>(y) * a.w + x] = sum / static_cast<float>(2 * radius + 1);
             }
         }
@@ -129,7 +136,10 @@ Picture Compose(const Coverage& fill, const LetteringStyle& style) {
             if (o > 0) picture.over(x, y, {style.outline.r, style.outline.g, style.outline.b, o});
             const float f = fill.at(x, y);
             if (f > 0) {
-                const float t = bottom > top ? std::clamp(static_cast<float>(y - top) / static_cast<float>(bottom - top), 0.0f, 1.0f) : 0;
+                const float t =
+                    bottom > top ? std::clamp(static_cast<float>(y - top) / static_cast<float>(bottom - top),
+                                              0.0f, 1.0f)
+                                 : 0;
                 Rgba c = Mix(style.top, style.bottom, t);
                 // A light band just above the middle, as on polished metal.
                 const float band = std::exp(-std::pow((t - 0.38f) / 0.08f, 2.0f)) * 0.35f;
@@ -156,7 +166,9 @@ Picture MakeLettering(const std::string& fontPath, const std::string& text, int 
     const int pad = style.outlineWidth + 3 * style.shadowBlur + 1;
     for (int size = pixels; size >= 16; size -= 4) {
         Coverage fill;
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0 || !RenderWord(face, text, pad, fill)) break;
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0 ||
+            !RenderWord(face, text, pad, fill))
+            break;
         Picture picture = Compose(fill, style);
         if (picture.w <= maxW && picture.h <= maxH) {
             result = std::move(picture);

@@ -27,13 +27,15 @@ Picture Sampled(int w, int h, const std::function<Rgba(float, float)>& shade) {
             float alpha = 0;
             for (int sy = 0; sy < 4; ++sy) {
                 for (int sx = 0; sx < 4; ++sx) {
-                    const Rgba c = shade(static_cast<float>(x) + (sx + 0.5f) / 4, static_cast<float>(y) + (sy + 0.5f) / 4);
+                    const Rgba c = shade(static_cast<float>(x) + (sx + 0.5f) / 4,
+                                         static_cast<float>(y) + (sy + 0.5f) / 4);
                     sum.r += c.r * c.a, sum.g += c.g * c.a, sum.b += c.b * c.a;
                     alpha += c.a;
                 }
             }
             // Transparent pixels stay white so that filtering does not darken the edges.
-            picture.at(x, y) = alpha > 0 ? Rgba{sum.r / alpha, sum.g / alpha, sum.b / alpha, alpha / 16} : Rgba{1, 1, 1, 0};
+            picture.at(x, y) =
+                alpha > 0 ? Rgba{sum.r / alpha, sum.g / alpha, sum.b / alpha, alpha / 16} : Rgba{1, 1, 1, 0};
         }
     }
     return picture;
@@ -50,7 +52,8 @@ Picture TownSparkle() {
             return std::exp(-across * across / (2 * 1.3f * 1.3f)) * fall * fall;
         };
         const float d1 = (dx + dy) * 0.7071f, d2 = (dx - dy) * 0.7071f;
-        const float glow = core + ray(dx, dy) + ray(dy, dx) + 0.35f * (ray(d1 * 1.6f, d2) + ray(d2 * 1.6f, d1));
+        const float glow =
+            core + ray(dx, dy) + ray(dy, dx) + 0.35f * (ray(d1 * 1.6f, d2) + ray(d2 * 1.6f, d1));
         return Rgba{1, 1, 1, std::clamp(glow, 0.0f, 1.0f) * Smooth(32, 29, r)};
     });
 }
@@ -61,7 +64,8 @@ Picture TownCloud() {
     struct Blob {
         float x, y, r;
     };
-    static constexpr Blob blobs[] = {{48, 60, 24}, {78, 44, 28}, {110, 56, 24}, {70, 66, 22}, {100, 68, 20}, {128, 66, 16}, {32, 68, 14}};
+    static constexpr Blob blobs[] = {{48, 60, 24},  {78, 44, 28},  {110, 56, 24}, {70, 66, 22},
+                                     {100, 68, 20}, {128, 66, 16}, {32, 68, 14}};
     return Sampled(160, 100, [](float x, float y) {
         float clear = 1;
         for (const Blob& b : blobs) {
@@ -84,7 +88,8 @@ bool InStar(float x, float y, float cx, float cy, float outer, float inner) {
     }
     bool inside = false;
     for (int i = 0, j = 9; i < 10; j = i++) {
-        if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
+        if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
+            inside = !inside;
     }
     return inside;
 }
@@ -124,7 +129,8 @@ Picture TownCover() {
     Picture cover(594, 242, {1, 1, 1, 0});
     const auto allowRect = [&](int x0, int y0, int x1, int y1) {
         for (int y = std::max(0, y0); y < std::min(cover.h, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(cover.w, x1); ++x) cover.at(x, y) = {1, 1, 1, 1};
+            for (int x = std::max(0, x0); x < std::min(cover.w, x1); ++x)
+                cover.at(x, y) = {1, 1, 1, 1};
     };
     const auto allowRoof = [&](int x0, int x1, int tip, int base) {
         for (int y = std::max(0, tip); y < base; ++y) {
@@ -134,8 +140,9 @@ Picture TownCover() {
         }
     };
     allowRect(20, 160, 574, 242); // the wall
-    for (int x = 20; x < 574; x += 24) allowRect(x, 148, x + 12, 160); // battlements
-    allowRect(240, 60, 360, 242); // the keep
+    for (int x = 20; x < 574; x += 24)
+        allowRect(x, 148, x + 12, 160); // battlements
+    allowRect(240, 60, 360, 242);       // the keep
     allowRoof(232, 368, 18, 60);
     allowRect(150, 34, 200, 242); // towers
     allowRoof(144, 206, 0, 34);
@@ -188,14 +195,21 @@ int main(int argc, char** argv) {
     ok &= Write(game + "gfx/effects/Ball.png", CatapultBall());
     ok &= Write(game + "gfx/town/cover.png", TownCover());
 
-    const Rgba darkBrown{0.22f, 0.1f, 0.02f, 1}, darkRed{0.25f, 0.02f, 0.02f, 1}, darkBlue{0.04f, 0.08f, 0.22f, 1};
+    const Rgba darkBrown{0.22f, 0.1f, 0.02f, 1}, darkRed{0.25f, 0.02f, 0.02f, 1},
+        darkBlue{0.04f, 0.08f, 0.22f, 1};
     const Caption words[] = {
-        {"Go.png", "GO!", 180, 600, 300, Style({0.85f, 1, 0.55f, 1}, {0.15f, 0.65f, 0.1f, 1}, {0.03f, 0.18f, 0.02f, 1})},
-        {"GetReady.png", "GET READY", 104, 900, 240, Style({1, 0.95f, 0.6f, 1}, {0.95f, 0.5f, 0.08f, 1}, darkBrown)},
-        {"Completed.png", "COMPLETED!", 104, 819, 240, Style({1, 0.97f, 0.65f, 1}, {0.9f, 0.6f, 0.05f, 1}, darkBrown)},
-        {"NoMatch.png", "NO MATCHES", 96, 900, 240, Style({0.8f, 0.9f, 1, 1}, {0.25f, 0.45f, 0.85f, 1}, darkBlue)},
-        {"TimesUp.png", "TIME'S UP!", 104, 900, 240, Style({1, 0.8f, 0.55f, 1}, {0.85f, 0.12f, 0.05f, 1}, darkRed)},
-        {"LifesUp.png", "OUT OF LIVES", 96, 900, 240, Style({1, 0.8f, 0.55f, 1}, {0.85f, 0.12f, 0.05f, 1}, darkRed)},
+        {"Go.png", "GO!", 180, 600, 300,
+         Style({0.85f, 1, 0.55f, 1}, {0.15f, 0.65f, 0.1f, 1}, {0.03f, 0.18f, 0.02f, 1})},
+        {"GetReady.png", "GET READY", 104, 900, 240,
+         Style({1, 0.95f, 0.6f, 1}, {0.95f, 0.5f, 0.08f, 1}, darkBrown)},
+        {"Completed.png", "COMPLETED!", 104, 819, 240,
+         Style({1, 0.97f, 0.65f, 1}, {0.9f, 0.6f, 0.05f, 1}, darkBrown)},
+        {"NoMatch.png", "NO MATCHES", 96, 900, 240,
+         Style({0.8f, 0.9f, 1, 1}, {0.25f, 0.45f, 0.85f, 1}, darkBlue)},
+        {"TimesUp.png", "TIME'S UP!", 104, 900, 240,
+         Style({1, 0.8f, 0.55f, 1}, {0.85f, 0.12f, 0.05f, 1}, darkRed)},
+        {"LifesUp.png", "OUT OF LIVES", 96, 900, 240,
+         Style({1, 0.8f, 0.55f, 1}, {0.85f, 0.12f, 0.05f, 1}, darkRed)},
     };
     for (const Caption& c : words) {
         const Picture picture = MakeLettering(font, c.text, c.pixels, c.maxW, c.maxH, c.style);

@@ -13,7 +13,8 @@ struct Picture {
     int w = 0, h = 0;
     std::vector<Rgba> px;
 
-    Picture(int width, int height, Rgba fill = {}) : w(width), h(height), px(static_cast<std::size_t>(w) * h, fill) {}
+    Picture(int width, int height, Rgba fill = {})
+        : w(width), h(height), px(static_cast<std::size_t>(w) * h, fill) {}
     Rgba& at(int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; }
     const Rgba& at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
     // Source over destination.
