@@ -40,18 +40,36 @@ int TParticle::draw(const float alphaFactor, const float offsetX, const float of
     if (!isOnUse) return 0;
     const bool ended = Advance();
     if (!visible) return 0;
-    plat::Pen& pen = plat::CurrentPen();
-    pen.scale = {sx, sy};
-    pen.alpha = alpha * alphaFactor;
-    pen.rotation = rotation;
-    plat::SetBlendNumber(blend);
-    pen.r = Channel(r);
-    pen.g = Channel(g);
-    pen.b = Channel(b);
-    DrawParticleImage(n, offsetX + x, offsetY + y);
+    DrawParticleSprite(Sprite(alphaFactor, offsetX, offsetY));
     // Drawn once more at its end before its slot is given up (or taken by its sub-particle).
     if (ended) destroy();
     return 1;
+}
+
+TParticleSprite TParticle::Sprite(const float alphaFactor, const float offsetX, const float offsetY) const {
+    return {.n = n,
+            .x = offsetX + x,
+            .y = offsetY + y,
+            .sx = sx,
+            .sy = sy,
+            .alpha = alpha * alphaFactor,
+            .rotation = rotation,
+            .r = r,
+            .g = g,
+            .b = b,
+            .blend = blend};
+}
+
+void DrawParticleSprite(const TParticleSprite& sprite) {
+    plat::Pen& pen = plat::CurrentPen();
+    pen.scale = {sprite.sx, sprite.sy};
+    pen.alpha = sprite.alpha;
+    pen.rotation = sprite.rotation;
+    plat::SetBlendNumber(sprite.blend);
+    pen.r = Channel(sprite.r);
+    pen.g = Channel(sprite.g);
+    pen.b = Channel(sprite.b);
+    DrawParticleImage(sprite.n, sprite.x, sprite.y);
 }
 
 void TParticle::_updatePer(const int now) {

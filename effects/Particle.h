@@ -5,6 +5,16 @@
 
 class TParticlePackage;
 
+// What one drawing of a particle needs, taken before its slot can change hands.
+struct TParticleSprite {
+    int n = 0;
+    float x = 0, y = 0;
+    float sx = 1, sy = 1;
+    float alpha = 1, rotation = 0;
+    int r = 255, g = 255, b = 255;
+    int blend = 3;
+};
+
 class TParticle {
 public:
     int myPackageIndex = 0;
@@ -77,6 +87,8 @@ public:
     void SetRouteRotRotationYSin() { isRouteRotRotationYSin = 1; }
 
 private:
+    friend class TParticlePackage;
     // Every update step but the end of life; true when the particle has just reached its end.
     bool Advance();
+    TParticleSprite Sprite(float alphaFactor, float offsetX, float offsetY) const;
 };

@@ -1,5 +1,10 @@
 #include "effects/ParticlePackage.h"
 
+#include "effects/ParticleDraw.h"
+
+#include <algorithm>
+#include <climits>
+
 TParticlePackage::TParticlePackage(const int count) : Max_Particles(count > 0 ? count : 0) {
     lightBlend_particles.resize(static_cast<std::size_t>(Max_Particles));
     alphaBlend_particles.resize(static_cast<std::size_t>(Max_Particles));
@@ -7,6 +12,7 @@ TParticlePackage::TParticlePackage(const int count) : Max_Particles(count > 0 ? 
         lightBlend_particles[static_cast<std::size_t>(i)].myPackageIndex = i;
         alphaBlend_particles[static_cast<std::size_t>(i)].myPackageIndex = i;
     }
+    lightSprites_.reserve(static_cast<std::size_t>(Max_Particles));
 }
 
 void TParticlePackage::draw() {
@@ -15,8 +21,35 @@ void TParticlePackage::draw() {
     for (std::size_t i = 0; i < alphaBlend_particles.size(); ++i) {
         Counter += alphaBlend_particles[i].draw(PackageAlpha, Ax, Ay);
     }
+    DrawLightPool();
+}
+
+// Added light gives the same pixels in any order, so the light pool is drawn picture by picture
+// (in index order within one picture): far fewer texture changes for the renderer. The alpha
+// pool keeps its index order, which its blending shows.
+void TParticlePackage::DrawLightPool() {
+    lightSprites_.clear();
+    int first = INT_MAX;
     for (std::size_t i = 0; i < lightBlend_particles.size(); ++i) {
-        Counter += lightBlend_particles[i].draw(PackageAlpha, Ax, Ay);
+        TParticle& particle = lightBlend_particles[i];
+        if (!particle.isOnUse) continue;
+        const bool ended = particle.Advance();
+        if (!particle.visible) continue;
+        lightSprites_.push_back(particle.Sprite(PackageAlpha, Ax, Ay));
+        first = std::min(first, particle.n);
+        ++Counter;
+        if (ended) particle.destroy();
+    }
+    for (int n = first; n != INT_MAX;) {
+        int next = INT_MAX;
+        for (const TParticleSprite& sprite : lightSprites_) {
+            if (sprite.n == n) {
+                DrawParticleSprite(sprite);
+            } else if (sprite.n > n && sprite.n < next) {
+                next = sprite.n;
+            }
+        }
+        n = next;
     }
 }
 

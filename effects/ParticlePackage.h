@@ -30,6 +30,10 @@ public:
 
 private:
     std::vector<TParticle>* Pool(int blend);
+    void DrawLightPool();
+
+    // The light pool's drawings of one frame, made once at the pools' size.
+    std::vector<TParticleSprite> lightSprites_;
 };
 
 using ParticlePackageRef = std::shared_ptr<TParticlePackage>;

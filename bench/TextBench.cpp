@@ -1,0 +1,135 @@
+// A wrapped paragraph in an outlined, shadowed style on the software renderer, glyphs cached.
+#include "App/FontText.h"
+#include "App/TextStylePaint.h"
+#include "App/TextStyles.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// 300 characters.
+constexpr const char* kParagraph =
+    "The tide carried the small boats past the harbour wall while gulls wheeled over the market, "
+    "and every stall keeper called the price of fish, rope and lamp oil into the wind; nobody "
+    "listened, for the bells of the old tower had begun to ring the hour, and the late ferry was "
+    "far out on the grey waters.";
+static_assert(std::string_view(kParagraph).size() == 300);
+
+// The game's own font2 beside the binaries, else the file it is copied from.
+std::string Font2Path() {
+    const std::string built = plat::ProgramFolder() + "/../Game/gfx/font2.ttf";
+    if (plat::FileExists(built)) return built;
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
+struct SoftwareWindow {
+    SoftwareWindow() {
+        plat::StartOptions options;
+        options.video = "dummy";
+        options.renderer = "software";
+        options.pace = false;
+        ok = plat::Start(options) && plat::OpenWindow(1024, 768, false);
+        plat::SetView({{1024, 768}, {0, 0}, {0, 0, 0, 0}});
+        plat::ResetPen();
+    }
+    ~SoftwareWindow() { plat::Shutdown(); }
+    bool ok = false;
+};
+
+void EmptyFrame(benchmark::State& state) {
+    const SoftwareWindow window;
+    if (!window.ok) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        plat::Clear(40, 60, 90);
+        plat::Present();
+    }
+}
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
+
+void OutlinedParagraphFrame(benchmark::State& state) {
+    const SoftwareWindow window;
+    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
+    if (!window.ok || !font) {
+        state.SkipWithError("no software renderer or font");
+        return;
+    }
+    const TextClassRef style =
+        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
+    for (auto _ : state) {
+        plat::Clear(40, 60, 90);
+        text->DrawWithTextClass(100, 100, style, 1);
+        plat::Present();
+    }
+    state.counters["lines"] = static_cast<double>(text->lines);
+}
+BENCHMARK(OutlinedParagraphFrame)->Unit(benchmark::kMillisecond);
+
+// Until the platform rasterises text into pixels, the coverage is read back from the screen.
+bool FrameRasteriser(std::string_view text, const plat::FontRef& font, plat::Pixmap& out,
+                     plat::Vec2& origin) {
+    const plat::Pen saved = plat::CurrentPen();
+    plat::ResetPen();
+    plat::CurrentPen().font = font;
+    plat::Clear(0, 0, 0);
+    plat::DrawText(text, 8, 8);
+    const plat::Pixmap frame = plat::ReadFrame();
+    plat::CurrentPen() = saved;
+    // The lit rows and columns only, as a rasteriser would give them.
+    int left = frame.width, top = frame.height, right = -1, bottom = -1;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if ((frame.at(x, y) & 0xFF0000u) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return false;
+    out.width = right - left + 1;
+    out.height = bottom - top + 1;
+    out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            out.argb[static_cast<std::size_t>(y) * out.width + x] =
+                (frame.at(left + x, top + y) << 8) | 0xFFFFFFu;
+        }
+    }
+    origin = {8.0f - static_cast<float>(left), 8.0f - static_cast<float>(top)};
+    return true;
+}
+
+// The same paragraph with each line's layers painted once into one picture.
+void PaintedParagraphFrame(benchmark::State& state) {
+    const SoftwareWindow window;
+    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
+    if (!window.ok || !font) {
+        state.SkipWithError("no software renderer or font");
+        return;
+    }
+    SetTextRasteriser(FrameRasteriser);
+    const TextClassRef style =
+        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
+    text->DrawWithTextClass(100, 100, style, 1);
+    for (auto _ : state) {
+        plat::Clear(40, 60, 90);
+        text->DrawWithTextClass(100, 100, style, 1);
+        plat::Present();
+    }
+    SetTextRasteriser(nullptr);
+}
+BENCHMARK(PaintedParagraphFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
