@@ -1,5 +1,7 @@
 #include "App/Boot.h"
 
+#include "App/TextStyles.h"
+
 #include "App/AppIcon.h"
 #include "App/Control.h"
 #include "App/Convert.h"
@@ -9,6 +11,7 @@
 #include "App/ProcessList.h"
 #include "App/RegVars.h"
 #include "App/Settings.h"
+#include "App/Sound.h"
 #include "App/StandIns.h"
 #include "App/Tunables.h"
 #include "App/UserFolder.h"
@@ -38,6 +41,8 @@ void CreateScreens() {
     TheLoadingScreen->Init(-1, "LoadingScreen", false);
     LoadingScreen = TheLoadingScreen.get();
     NoStory = plat::GetFileType("Nostory.txt");
+    // After the captions loader and before the credits.
+    CreateTextStyles();
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "App/FrameTime.h"
 #include "App/Mouse.h"
 #include "App/Paths.h"
+#include "App/Sound.h"
 #include "App/StandIns.h"
 #include "App/VirtualScreen.h"
 #include "platform/Files.h"

@@ -1,7 +1,5 @@
 #include "App/StandIns.h"
 
-TGlobalSndStandIn GlobalSnd;
-
 void RunSplash() {}
 void PrepareLoading() {}
 void SaveProfilesOnExit() {}

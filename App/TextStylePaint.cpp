@@ -8,7 +8,7 @@
 namespace {
 
 TTextRasteriser& Rasteriser() {
-    static TTextRasteriser rasteriser;
+    static TTextRasteriser rasteriser = plat::TextPixmap;
     return rasteriser;
 }
 

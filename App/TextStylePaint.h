@@ -12,6 +12,7 @@
 // coverage; `origin` is where the text's drawing position lies inside the pixmap.
 using TTextRasteriser = std::function<bool(std::string_view text, const plat::FontRef& font,
                                            plat::Pixmap& out, plat::Vec2& origin)>;
+// The platform's plat::TextPixmap unless set otherwise; null turns painting off.
 void SetTextRasteriser(TTextRasteriser rasteriser);
 bool HasTextRasteriser();
 

@@ -63,6 +63,8 @@ void OutlinedParagraphFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer or font");
         return;
     }
+    // Layer by layer: six text draws a glyph.
+    SetTextRasteriser(nullptr);
     const TextClassRef style =
         NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
     const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
@@ -72,43 +74,9 @@ void OutlinedParagraphFrame(benchmark::State& state) {
         plat::Present();
     }
     state.counters["lines"] = static_cast<double>(text->lines);
+    SetTextRasteriser(plat::TextPixmap);
 }
 BENCHMARK(OutlinedParagraphFrame)->Unit(benchmark::kMillisecond);
-
-// Until the platform rasterises text into pixels, the coverage is read back from the screen.
-bool FrameRasteriser(std::string_view text, const plat::FontRef& font, plat::Pixmap& out,
-                     plat::Vec2& origin) {
-    const plat::Pen saved = plat::CurrentPen();
-    plat::ResetPen();
-    plat::CurrentPen().font = font;
-    plat::Clear(0, 0, 0);
-    plat::DrawText(text, 8, 8);
-    const plat::Pixmap frame = plat::ReadFrame();
-    plat::CurrentPen() = saved;
-    // The lit rows and columns only, as a rasteriser would give them.
-    int left = frame.width, top = frame.height, right = -1, bottom = -1;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            if ((frame.at(x, y) & 0xFF0000u) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return false;
-    out.width = right - left + 1;
-    out.height = bottom - top + 1;
-    out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
-    for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
-            out.argb[static_cast<std::size_t>(y) * out.width + x] =
-                (frame.at(left + x, top + y) << 8) | 0xFFFFFFu;
-        }
-    }
-    origin = {8.0f - static_cast<float>(left), 8.0f - static_cast<float>(top)};
-    return true;
-}
 
 // The same paragraph with each line's layers painted once into one picture.
 void PaintedParagraphFrame(benchmark::State& state) {
@@ -118,7 +86,7 @@ void PaintedParagraphFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer or font");
         return;
     }
-    SetTextRasteriser(FrameRasteriser);
+    SetTextRasteriser(plat::TextPixmap);
     const TextClassRef style =
         NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
     const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
@@ -128,7 +96,6 @@ void PaintedParagraphFrame(benchmark::State& state) {
         text->DrawWithTextClass(100, 100, style, 1);
         plat::Present();
     }
-    SetTextRasteriser(nullptr);
 }
 BENCHMARK(PaintedParagraphFrame)->Unit(benchmark::kMillisecond);
 

@@ -71,6 +71,10 @@ void DrawText(std::string_view utf8, float x, float y);
 float TextWidth(std::string_view utf8);
 float TextHeight(std::string_view utf8);
 float FontLineHeight();
+// The text laid out as DrawText lays it at scale 1 in `font` (null: built-in): white pixels whose
+// alpha is the coverage; `origin` is where the drawing position lies inside the pixmap. False
+// for a text that covers nothing.
+bool TextPixmap(std::string_view utf8, const FontRef& font, Pixmap& out, Vec2& origin);
 
 // What the output shows now, for tests and screenshots.
 Pixmap ReadFrame();

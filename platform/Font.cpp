@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace plat {
 
@@ -157,8 +158,7 @@ FontRef LoadFont(std::string_view path, int pixelSize) {
     const FT_Size_Metrics& m = font->face->size->metrics;
     font->ascent = static_cast<int>((m.ascender + 32) >> 6);
     font->lineHeight = static_cast<int>((m.height + 32) >> 6);
-    for (char32_t cp = 32; cp < 127; ++cp)
-        GlyphFor(*font, cp);
+    // Glyphs are rasterised when first measured or drawn: the game loads many sizes at start.
     return font;
 }
 
@@ -184,6 +184,59 @@ void DrawText(std::string_view utf8, float x, float y) {
         }
         penX += static_cast<float>(g.advance);
     }
+}
+
+bool TextPixmap(std::string_view utf8, const FontRef& fontRef, Pixmap& out, Vec2& origin) {
+    Font& font = fontRef ? *fontRef : Builtin();
+    const std::u32string text = Utf8ToCodePoints(utf8);
+    struct Placed {
+        Font::Glyph g;
+        int x, y;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(text.size());
+    int penX = 0, lineY = 0;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    for (const char32_t cp : text) {
+        if (cp == U'\n') {
+            penX = 0;
+            lineY += font.lineHeight;
+            continue;
+        }
+        const Font::Glyph g = GlyphFor(font, cp);
+        if (g.w > 0 && g.h > 0) {
+            const int gx = penX + g.left, gy = lineY + g.top;
+            minX = any ? std::min(minX, gx) : gx;
+            minY = any ? std::min(minY, gy) : gy;
+            maxX = any ? std::max(maxX, gx + g.w) : gx + g.w;
+            maxY = any ? std::max(maxY, gy + g.h) : gy + g.h;
+            any = true;
+            placed.push_back({g, gx, gy});
+        }
+        penX += g.advance;
+    }
+    if (!any) return false;
+    out.width = maxX - minX;
+    out.height = maxY - minY;
+    out.argb.assign(static_cast<std::size_t>(out.width) * out.height, 0x00FFFFFFu);
+    origin = {static_cast<float>(-minX), static_cast<float>(-minY)};
+    const Pixmap& atlas = font.atlas.Pixels();
+    for (const Placed& p : placed) {
+        for (int y = 0; y < p.g.h; ++y) {
+            for (int x = 0; x < p.g.w; ++x) {
+                const std::uint32_t a = atlas.at(p.g.ax + x, p.g.ay + y) >> 24;
+                if (a == 0) continue;
+                std::uint32_t& dst =
+                    out.argb[static_cast<std::size_t>(p.y - minY + y) * out.width + (p.x - minX + x)];
+                // Overlapping glyphs combine as drawing one over the other would.
+                const std::uint32_t under = dst >> 24;
+                const std::uint32_t combined = a + under - (a * under + 127) / 255;
+                dst = (combined << 24) | 0x00FFFFFFu;
+            }
+        }
+    }
+    return true;
 }
 
 float TextWidth(std::string_view utf8) {

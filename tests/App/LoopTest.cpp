@@ -3,6 +3,7 @@
 #include "App/Control.h"
 #include "App/FrameTime.h"
 #include "App/RegVars.h"
+#include "App/Sound.h"
 #include "App/StandIns.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
@@ -76,7 +77,7 @@ protected:
         fs::current_path(dir.path());
         ::setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
         RegisteredVars.clear();
-        GlobalSnd = TGlobalSndStandIn{};
+        GlobalSnd = TGlobalSnd{};
     }
     void TearDown() override {
         plat::SetClockForTests({});
@@ -155,12 +156,13 @@ TEST_F(LoopTest, ThePauseLoopEndsTheGameToo) {
             {
                 Boot();
                 Control.SetCurrScreenInstantly(&screen);
+                GlobalSnd.PlayMusicById(108);
                 Control.Frame();
                 RemoveSettings();
                 int now = 100000;
                 int passes = 0;
                 plat::SetClockForTests([&] {
-                    if (GlobalSnd.pauses == 1 && ++passes == 1) {
+                    if (plat::Paused(GlobalSnd.CurrMusicChannel) && ++passes == 1) {
                         std::fputs("in the pause loop\n", stderr);
                         if (altF4) {
                             HoldRightAlt();
@@ -198,6 +200,7 @@ TEST_F(LoopTest, WhileInactiveOnlyThePauseTextShowsAndTheGameClockStops) {
     int now = 50000;
     plat::SetClockForTests([&] { return now; });
     Control.SetCurrScreenInstantly(&screen);
+    GlobalSnd.PlayMusicById(108);
     Control.Frame();
     now += 16;
     Control.Frame();
@@ -205,7 +208,7 @@ TEST_F(LoopTest, WhileInactiveOnlyThePauseTextShowsAndTheGameClockStops) {
 
     int passes = 0;
     plat::SetClockForTests([&] {
-        if (GlobalSnd.pauses == 1 && GlobalSnd.resumes == 0) {
+        if (plat::Paused(GlobalSnd.CurrMusicChannel)) {
             now += 1000;
             if (++passes == 5) PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
             if (passes > 1000) std::abort(); // the loop missed the focus
@@ -219,8 +222,7 @@ TEST_F(LoopTest, WhileInactiveOnlyThePauseTextShowsAndTheGameClockStops) {
     screen.onUpdate = nullptr;
 
     EXPECT_EQ(passes, 5);
-    EXPECT_EQ(GlobalSnd.pauses, 1);
-    EXPECT_EQ(GlobalSnd.resumes, 1);
+    EXPECT_TRUE(plat::Playing(GlobalSnd.CurrMusicChannel)); // resumed on the way out
     EXPECT_EQ(screen.updates, 3); // the interrupted frame goes on, nothing ran in between
     EXPECT_EQ(screen.draws, 3);
 
@@ -246,10 +248,11 @@ TEST_F(LoopTest, TheLoadingTextIsAFrameOfItsOwn) {
 TEST_F(LoopTest, TheLoadingScreenGoesOnWhileInactive) {
     Boot();
     ASSERT_EQ(Control.CurrScreen, LoadingScreen);
+    GlobalSnd.PlayMusicById(108);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     Control.Frame();
     EXPECT_TRUE(plat::WindowInactive());
-    EXPECT_EQ(GlobalSnd.pauses, 0);
+    EXPECT_TRUE(plat::Playing(GlobalSnd.CurrMusicChannel));
 }
 
 TEST_F(LoopTest, AFrameWithoutACurrentScreenSaysSo) {

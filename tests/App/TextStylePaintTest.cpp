@@ -41,6 +41,13 @@ bool FrameRasteriser(std::string_view text, const plat::FontRef& font, plat::Pix
     return true;
 }
 
+// The game's own rasteriser, counted.
+bool PlatformRasteriser(std::string_view text, const plat::FontRef& font, plat::Pixmap& out,
+                        plat::Vec2& origin) {
+    ++rasterised;
+    return plat::TextPixmap(text, font, out, origin);
+}
+
 // One fully covered pixel, the text's position on it.
 bool DotRasteriser(std::string_view, const plat::FontRef&, plat::Pixmap& out, plat::Vec2& origin) {
     ++rasterised;
@@ -108,24 +115,31 @@ TEST_F(Painting, DiagonalOutlineUnderBodyOverShadow) {
 TEST_F(Painting, PaintedLinesMatchTheLayers) {
     const FormatedTextRef text = CreateFormatedText("Painted once and drawn many times over", font, 150, 2);
     ASSERT_GE(text->lines, 2);
-    for (const int alignment : {0, 1, 2}) {
-        SCOPED_TRACE(alignment);
-        plat::Clear(40, 60, 90);
-        text->DrawWithTextClass(20.5f, 30, style, alignment);
-        const plat::Pixmap layered = Frame();
-
-        SetTextRasteriser(FrameRasteriser);
-        rasterised = 0;
-        text->DrawWithTextClass(20.5f, 30, style, alignment);
-        EXPECT_EQ(rasterised, alignment == 0 ? text->lines : 0) << "painted on the first drawing only";
-        plat::Clear(40, 60, 90);
-        plat::CurrentPen().r = 7;
-        text->DrawWithTextClass(20.5f, 30, style, alignment);
-        EXPECT_EQ(plat::CurrentPen().r, 7);
-        EXPECT_EQ(plat::CurrentPen().font, font);
-        EXPECT_LE(LargestDifference(layered, Frame()), 3);
-        plat::CurrentPen().r = 255;
+    for (const TTextRasteriser& rasteriser :
+         {TTextRasteriser(FrameRasteriser), TTextRasteriser(PlatformRasteriser)}) {
         SetTextRasteriser(nullptr);
+        // A fresh text each round: its painted lines are kept with it.
+        const FormatedTextRef fresh =
+            CreateFormatedText("Painted once and drawn many times over", font, 150, 2);
+        for (const int alignment : {0, 1, 2}) {
+            SCOPED_TRACE(alignment);
+            plat::Clear(40, 60, 90);
+            fresh->DrawWithTextClass(20.5f, 30, style, alignment);
+            const plat::Pixmap layered = Frame();
+
+            SetTextRasteriser(rasteriser);
+            rasterised = 0;
+            fresh->DrawWithTextClass(20.5f, 30, style, alignment);
+            EXPECT_EQ(rasterised, alignment == 0 ? fresh->lines : 0) << "painted on the first drawing only";
+            plat::Clear(40, 60, 90);
+            plat::CurrentPen().r = 7;
+            fresh->DrawWithTextClass(20.5f, 30, style, alignment);
+            EXPECT_EQ(plat::CurrentPen().r, 7);
+            EXPECT_EQ(plat::CurrentPen().font, font);
+            EXPECT_LE(LargestDifference(layered, Frame()), 3);
+            plat::CurrentPen().r = 255;
+            SetTextRasteriser(nullptr);
+        }
     }
 }
 
