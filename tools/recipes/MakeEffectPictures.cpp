@@ -1,6 +1,7 @@
 // Makes the pictures of the screen effects and the caption words of a language:
 //   qv_make_effect_pictures <game folder> <font folder> <language>
-// Everything is drawn in code, so the same build makes the same files.
+// Everything is drawn in code, so the same build makes the same files. The effect pictures share
+// "gfx/Effects/" with the particle pictures; the game finds them under either spelling.
 #include "tools/recipes/Lettering.h"
 #include "tools/recipes/Picture.h"
 
@@ -189,10 +190,10 @@ int main(int argc, char** argv) {
     const std::string captions = game + "Local/" + argv[3] + "/gfx/captions/";
 
     bool ok = true;
-    ok &= Write(game + "gfx/effects/star2.png", TownSparkle());
-    ok &= Write(game + "gfx/effects/cloud.png", TownCloud());
-    ok &= Write(game + "gfx/effects/Star.png", SummaryStar());
-    ok &= Write(game + "gfx/effects/Ball.png", CatapultBall());
+    ok &= Write(game + "gfx/Effects/star2.png", TownSparkle());
+    ok &= Write(game + "gfx/Effects/cloud.png", TownCloud());
+    ok &= Write(game + "gfx/Effects/Star.png", SummaryStar());
+    ok &= Write(game + "gfx/Effects/Ball.png", CatapultBall());
     ok &= Write(game + "gfx/town/cover.png", TownCover());
 
     const Rgba darkBrown{0.22f, 0.1f, 0.02f, 1}, darkRed{0.25f, 0.02f, 0.02f, 1},
