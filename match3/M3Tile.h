@@ -1,0 +1,70 @@
+#pragma once
+// One cell of the board grid: floor and cover layers, an obstacle stack, a chip, creator and
+// lock flags, the route trace and the border codes.
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class TM3Chip;
+class TM3Game;
+class TM3Level;
+class TM3Obstacle;
+class TM3TileData;
+
+class TM3Tile {
+public:
+    TM3Chip* GetMyChip() const { return chip.get(); }
+    // The level's cell at (r + dr, c + dc), or null.
+    TM3Tile* GetTileNeighbor(int dr, int dc) const;
+    void CountDrawPosition();
+
+    int isObstaclesBlocking() const { return !obstacles.empty(); }
+    int isNonMatchObstacled() const;
+    int isChestObstacleTop() const;
+    int isFreeToChipFall() const;
+    int isFreeToMoveChip() const;
+    int isAvailableForPick() const;
+    int isSingleTD() const { return td[1] == nullptr; }
+    bool HasFloor() const { return td[0] != nullptr; }
+
+    void SetTrace(int v) { trace = v; }
+    void SetLocked(int v) { locked = v; }
+    void SetTileData(TM3TileData* kind, int layer);
+    // Layer ids separated by "|": floor, then cover.
+    void SetTilesData(std::string_view text);
+    void SetChip(std::shared_ptr<TM3Chip> newChip);
+    // Obstacle ids separated by "|", bottom first.
+    void SetObstaclesFromString(std::string_view text);
+    // "layers chip obstacles trace locked", fields at single blanks.
+    void SetDataFromString(std::string_view text);
+
+    std::array<TM3TileData*, 2> td{}; // 0 floor, 1 cover
+    TM3Level* myM3Level = nullptr;
+    TM3Game* myM3Game = nullptr;
+    float tileW = 0.0f;
+    float tileH = 0.0f;
+    float tileWHalf = 0.0f;
+    float tileHHalf = 0.0f;
+    std::vector<TM3Obstacle*> obstacles; // bottom first; never holds null
+    std::shared_ptr<TM3Chip> chip;
+    int locked = 0;
+    int isCreator = 0;
+    int trace = 0;
+    int traceN = 0;
+    TM3Tile* nextTile = nullptr;
+    std::vector<int> Frame;
+    int state = 0;
+    int r = 0;
+    int c = 0;
+    float drawX = 0.0f;
+    float drawY = 0.0f;
+    float ActDrawX = 0.0f;
+    float actDrawY = 0.0f;
+    int ozn = 0;
+    int FinderInt = 0;
+    float Light = 0.0f;
+    float dLight = 0.0f;
+    int LightStartTime = 0;
+    int LightTime = 0;
+};
