@@ -116,11 +116,11 @@ Rgba IceAt(const std::vector<Crack>& cracks, const double x, const double y) {
 Rgba MossAt(const double x, const double y) {
     const double n = Fractal(x / 6, y / 6, 91);
     const double edge = std::min(28 - std::abs(x), 28 - std::abs(y));
-    const double cover = Smooth(0.34, 0.42, n + 0.15 * Smooth(0, 10, edge));
+    const double cover = Smooth(0.4, 0.5, n + 0.12 * Smooth(0, 10, edge));
     const double fine = Noise(x / 1.6, y / 1.6, 93);
     Rgba c = Mix(Col(40, 95, 30), Col(120, 185, 60), Clamp01(n * 1.3 - 0.2 + 0.3 * fine));
     c = Mix(c, Col(190, 230, 110), Smooth(0.78, 0.92, fine) * 0.8);
-    return Scale(c, cover * 0.9);
+    return Scale(c, cover * 0.82);
 }
 
 } // namespace
