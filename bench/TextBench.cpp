@@ -2,9 +2,7 @@
 #include "App/FontText.h"
 #include "App/TextStylePaint.h"
 #include "App/TextStyles.h"
-#include "platform/Files.h"
-#include "platform/System.h"
-#include "platform/Window.h"
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,27 +19,6 @@ constexpr const char* kParagraph =
     "listened, for the bells of the old tower had begun to ring the hour, and the late ferry was "
     "far out on the grey waters.";
 static_assert(std::string_view(kParagraph).size() == 300);
-
-// The game's own font2 beside the binaries, else the file it is copied from.
-std::string Font2Path() {
-    const std::string built = plat::ProgramFolder() + "/../Game/gfx/font2.ttf";
-    if (plat::FileExists(built)) return built;
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
-
-struct SoftwareWindow {
-    SoftwareWindow() {
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ok = plat::Start(options) && plat::OpenWindow(1024, 768, false);
-        plat::SetView({{1024, 768}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
-    }
-    ~SoftwareWindow() { plat::Shutdown(); }
-    bool ok = false;
-};
 
 void EmptyFrame(benchmark::State& state) {
     const SoftwareWindow window;
