@@ -63,6 +63,25 @@ void SetColour(const std::uint8_t r, const std::uint8_t g, const std::uint8_t b)
     pen.b = b;
 }
 
+// A middle line, then each key's horizontal (red) and vertical (green) scale drawn from the key
+// before it: held level at the later key's value when solid, else sloping between the two.
+void DrawScaleGraph(const TTransform& transform, const float x, const float y, const float w, const float h,
+                    const bool solid) {
+    SetColour(100, 100, 100);
+    plat::FillRect(x, y + h * 0.5f, w, 1);
+    for (std::size_t i = 1; i < transform.tfr.size(); ++i) {
+        const TTFR& prev = *transform.tfr[i - 1];
+        const TTFR& key = *transform.tfr[i];
+        const TTFR& from = solid ? key : prev;
+        const float x0 = transform.CountTrackX(x, prev.Position, w);
+        const float x1 = transform.CountTrackX(x, key.Position, w);
+        SetColour(255, 0, 0);
+        plat::DrawLine(x0, transform.CountTrackY(y, from.sx, h), x1, transform.CountTrackY(y, key.sx, h));
+        SetColour(0, 255, 0);
+        plat::DrawLine(x0, transform.CountTrackY(y, from.sy, h), x1, transform.CountTrackY(y, key.sy, h));
+    }
+}
+
 } // namespace
 
 // ---- TTrack
@@ -239,33 +258,11 @@ int TTransform::TFRSortFunction(const TTFR& a, const TTFR& b) {
 }
 
 void TTransform::DrawSolid(const float x, const float y, const float w, const float h) const {
-    SetColour(100, 100, 100);
-    plat::FillRect(x, y + h * 0.5f, w, 1);
-    for (std::size_t i = 1; i < tfr.size(); ++i) {
-        const TTFR& prev = *tfr[i - 1];
-        const TTFR& key = *tfr[i];
-        const float x0 = CountTrackX(x, prev.Position, w);
-        const float x1 = CountTrackX(x, key.Position, w);
-        SetColour(255, 0, 0);
-        plat::DrawLine(x0, CountTrackY(y, key.sx, h), x1, CountTrackY(y, key.sx, h));
-        SetColour(0, 255, 0);
-        plat::DrawLine(x0, CountTrackY(y, key.sy, h), x1, CountTrackY(y, key.sy, h));
-    }
+    DrawScaleGraph(*this, x, y, w, h, true);
 }
 
 void TTransform::Draw(const float x, const float y, const float w, const float h) const {
-    SetColour(100, 100, 100);
-    plat::FillRect(x, y + h * 0.5f, w, 1);
-    for (std::size_t i = 1; i < tfr.size(); ++i) {
-        const TTFR& prev = *tfr[i - 1];
-        const TTFR& key = *tfr[i];
-        const float x0 = CountTrackX(x, prev.Position, w);
-        const float x1 = CountTrackX(x, key.Position, w);
-        SetColour(255, 0, 0);
-        plat::DrawLine(x0, CountTrackY(y, prev.sx, h), x1, CountTrackY(y, key.sx, h));
-        SetColour(0, 255, 0);
-        plat::DrawLine(x0, CountTrackY(y, prev.sy, h), x1, CountTrackY(y, key.sy, h));
-    }
+    DrawScaleGraph(*this, x, y, w, h, false);
 }
 
 float TTransform::CountTrackX(const float x, const float keyPosition, const float w) const {
