@@ -34,6 +34,21 @@ struct SoftwareWindow {
     bool ok = false;
 };
 
+// The software window with the game's font at 24 pixels; without either the benchmark is skipped
+// and ok stays false.
+struct FontWindow {
+    explicit FontWindow(benchmark::State& state) {
+        if (!window.ok || !font) {
+            state.SkipWithError("no software renderer or font");
+            return;
+        }
+        ok = true;
+    }
+    const SoftwareWindow window;
+    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
+    bool ok = false;
+};
+
 // A 1366x768 window on `renderer`, unpaced, the 1024x768 view fitted into it. When there is no
 // video or the renderer asked for is not the one made, the benchmark is skipped and ok stays false.
 struct RendererWindow {

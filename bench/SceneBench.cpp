@@ -52,14 +52,10 @@ struct MenuScreen {
 };
 
 void SceneFrame(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     FrameDelta = 1;
-    MenuScreen menu(font);
+    MenuScreen menu(window.font);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);
         menu.screen.Update();
@@ -73,14 +69,10 @@ BENCHMARK(SceneFrame)->Unit(benchmark::kMillisecond);
 
 // The same screen's update alone: the widget logic without any drawing.
 void SceneUpdate(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     FrameDelta = 1;
-    MenuScreen menu(font);
+    MenuScreen menu(window.font);
     for (auto _ : state)
         menu.screen.Update();
 }

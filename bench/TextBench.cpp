@@ -34,17 +34,13 @@ void EmptyFrame(benchmark::State& state) {
 BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
 
 void OutlinedParagraphFrame(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     // Layer by layer: six text draws a glyph.
     SetTextRasteriser(nullptr);
     const TextClassRef style =
-        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
-    const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
+        NewTextClass(window.font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const FormatedTextRef text = CreateFormatedText(kParagraph, window.font, 600, 0);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);
         text->DrawWithTextClass(100, 100, style, 1);
@@ -57,16 +53,12 @@ BENCHMARK(OutlinedParagraphFrame)->Unit(benchmark::kMillisecond);
 
 // The same paragraph with each line's layers painted once into one picture.
 void PaintedParagraphFrame(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     SetTextRasteriser(plat::TextPixmap);
     const TextClassRef style =
-        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
-    const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
+        NewTextClass(window.font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const FormatedTextRef text = CreateFormatedText(kParagraph, window.font, 600, 0);
     text->DrawWithTextClass(100, 100, style, 1);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);
