@@ -1,6 +1,7 @@
 #include "App/Track.h"
 
 #include "App/Bezier.h"
+#include "App/KeyList.h"
 #include "App/KeySort.h"
 #include "App/TextHelpers.h"
 #include "platform/Draw.h"
@@ -19,41 +20,9 @@ namespace {
 
 TTFR TransformScratch;
 
-template <typename Array> std::string JoinKeys(const Array& keys, const char separator) {
-    std::string text;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) text += separator;
-        text += keys[i]->ToString();
-    }
-    return text;
-}
-
-// The first pair with from <= t < to, else the last key twice with progress 1.
-template <typename Ref, typename Position>
-void FindSegment(const std::vector<Ref>& keys, const float t, Position position, Ref& from, Ref& to,
-                 float& per) {
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
-        const float start = position(*keys[i]);
-        const float end = position(*keys[i + 1]);
-        if (start <= t && t < end) {
-            from = keys[i];
-            to = keys[i + 1];
-            per = (t - start) / (end - start);
-            return;
-        }
-    }
-    from = keys.empty() ? Ref() : keys.back();
-    to = from;
-    per = 1;
-}
-
 template <typename Array> void EraseAt(Array& keys, const int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) return;
     keys.erase(keys.begin() + index);
-}
-
-int CompareKeyPositions(const float a, const float b) {
-    return TruncToInt((static_cast<double>(b) - static_cast<double>(a)) * 1000.0);
 }
 
 void SetColour(const std::uint8_t r, const std::uint8_t g, const std::uint8_t b) {
@@ -96,8 +65,7 @@ void TTrack::Free() {
 
 TrackRef TTrack::Copy() const {
     auto copy = std::make_shared<TTrack>();
-    for (const DimRef& key : dim)
-        copy->dim.push_back(key->Copy());
+    copy->dim = CopyKeys(dim);
     return copy;
 }
 
@@ -178,8 +146,7 @@ void TTransform::Free() {
 
 TransformRef TTransform::Copy() const {
     auto copy = std::make_shared<TTransform>();
-    for (const TFRRef& key : tfr)
-        copy->tfr.push_back(key->Copy());
+    copy->tfr = CopyKeys(tfr);
     return copy;
 }
 
