@@ -20,6 +20,13 @@ namespace {
 
 TTFR TransformScratch;
 
+TFRArray TfrKeysFromString(const std::string_view text) {
+    TFRArray keys;
+    for (const std::string& piece : SplitByCharToArray(text, '#'))
+        keys.push_back(NewTFRFromString(piece));
+    return keys;
+}
+
 template <typename Array> void EraseAt(Array& keys, const int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) return;
     keys.erase(keys.begin() + index);
@@ -211,9 +218,7 @@ void TTransform::FindTwo(const float t) {
 }
 
 void TTransform::FromString(const std::string_view text) {
-    tfr.clear();
-    for (const std::string& piece : SplitByCharToArray(text, '#'))
-        tfr.push_back(NewTFRFromString(piece));
+    tfr = TfrKeysFromString(text);
 }
 
 void TTransform::Sort() {
@@ -269,8 +274,5 @@ TransformRef DefaultTransform() {
 }
 
 TransformRef TransformFromString(const std::string_view text) {
-    TFRArray keys;
-    for (const std::string& piece : SplitByCharToArray(text, '#'))
-        keys.push_back(NewTFRFromString(piece));
-    return NewTransform(std::move(keys));
+    return NewTransform(TfrKeysFromString(text));
 }
