@@ -2,6 +2,7 @@
 
 #include "App/Bezier.h"
 #include "App/Convert.h"
+#include "App/KeyList.h"
 #include "App/KeySort.h"
 #include "App/TextHelpers.h"
 #include "platform/Files.h"
@@ -28,12 +29,7 @@ RGBArray KeysFromString(const std::string_view text) {
 } // namespace
 
 std::string TGradient::ToString() const {
-    std::string text;
-    for (std::size_t i = 0; i < rgb.size(); ++i) {
-        if (i > 0) text += '#';
-        text += rgb[i]->ToString();
-    }
-    return text;
+    return JoinKeys(rgb, '#');
 }
 
 void TGradient::Free() {
@@ -42,8 +38,7 @@ void TGradient::Free() {
 
 GradientRef TGradient::Copy() const {
     auto copy = std::make_shared<TGradient>();
-    for (const RGBRef& key : rgb)
-        copy->rgb.push_back(key->Copy());
+    copy->rgb = CopyKeys(rgb);
     return copy;
 }
 
@@ -107,23 +102,13 @@ void TGradient::Sort() {
 }
 
 int TGradient::GradientSortFunction(const TRGB& a, const TRGB& b) {
-    return TruncToInt((static_cast<double>(b.position) - static_cast<double>(a.position)) * 1000.0);
+    return CompareKeyPositions(a.position, b.position);
 }
 
 void TGradient::FindTwo(const float t) {
-    for (std::size_t i = 0; i + 1 < rgb.size(); ++i) {
-        const float start = rgb[i]->position;
-        const float end = rgb[i + 1]->position;
-        if (start <= t && t < end) {
-            GradientFindFrom = rgb[i];
-            GradientFindTo = rgb[i + 1];
-            GradientFindPer = (t - start) / (end - start);
-            return;
-        }
-    }
-    GradientFindFrom = rgb.empty() ? RGBRef() : rgb.back();
-    GradientFindTo = GradientFindFrom;
-    GradientFindPer = 1;
+    FindSegment(
+        rgb, t, [](const TRGB& key) { return key.position; }, GradientFindFrom, GradientFindTo,
+        GradientFindPer);
 }
 
 void TGradient::FromString(const std::string_view text) {

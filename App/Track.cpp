@@ -1,6 +1,7 @@
 #include "App/Track.h"
 
 #include "App/Bezier.h"
+#include "App/KeyList.h"
 #include "App/KeySort.h"
 #include "App/TextHelpers.h"
 #include "platform/Draw.h"
@@ -19,32 +20,11 @@ namespace {
 
 TTFR TransformScratch;
 
-template <typename Array> std::string JoinKeys(const Array& keys, const char separator) {
-    std::string text;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) text += separator;
-        text += keys[i]->ToString();
-    }
-    return text;
-}
-
-// The first pair with from <= t < to, else the last key twice with progress 1.
-template <typename Ref, typename Position>
-void FindSegment(const std::vector<Ref>& keys, const float t, Position position, Ref& from, Ref& to,
-                 float& per) {
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
-        const float start = position(*keys[i]);
-        const float end = position(*keys[i + 1]);
-        if (start <= t && t < end) {
-            from = keys[i];
-            to = keys[i + 1];
-            per = (t - start) / (end - start);
-            return;
-        }
-    }
-    from = keys.empty() ? Ref() : keys.back();
-    to = from;
-    per = 1;
+TFRArray TfrKeysFromString(const std::string_view text) {
+    TFRArray keys;
+    for (const std::string& piece : SplitByCharToArray(text, '#'))
+        keys.push_back(NewTFRFromString(piece));
+    return keys;
 }
 
 template <typename Array> void EraseAt(Array& keys, const int index) {
@@ -52,15 +32,30 @@ template <typename Array> void EraseAt(Array& keys, const int index) {
     keys.erase(keys.begin() + index);
 }
 
-int CompareKeyPositions(const float a, const float b) {
-    return TruncToInt((static_cast<double>(b) - static_cast<double>(a)) * 1000.0);
-}
-
 void SetColour(const std::uint8_t r, const std::uint8_t g, const std::uint8_t b) {
     plat::Pen& pen = plat::CurrentPen();
     pen.r = r;
     pen.g = g;
     pen.b = b;
+}
+
+// A middle line, then each key's horizontal (red) and vertical (green) scale drawn from the key
+// before it: held level at the later key's value when solid, else sloping between the two.
+void DrawScaleGraph(const TTransform& transform, const float x, const float y, const float w, const float h,
+                    const bool solid) {
+    SetColour(100, 100, 100);
+    plat::FillRect(x, y + h * 0.5f, w, 1);
+    for (std::size_t i = 1; i < transform.tfr.size(); ++i) {
+        const TTFR& prev = *transform.tfr[i - 1];
+        const TTFR& key = *transform.tfr[i];
+        const TTFR& from = solid ? key : prev;
+        const float x0 = transform.CountTrackX(x, prev.Position, w);
+        const float x1 = transform.CountTrackX(x, key.Position, w);
+        SetColour(255, 0, 0);
+        plat::DrawLine(x0, transform.CountTrackY(y, from.sx, h), x1, transform.CountTrackY(y, key.sx, h));
+        SetColour(0, 255, 0);
+        plat::DrawLine(x0, transform.CountTrackY(y, from.sy, h), x1, transform.CountTrackY(y, key.sy, h));
+    }
 }
 
 } // namespace
@@ -77,8 +72,7 @@ void TTrack::Free() {
 
 TrackRef TTrack::Copy() const {
     auto copy = std::make_shared<TTrack>();
-    for (const DimRef& key : dim)
-        copy->dim.push_back(key->Copy());
+    copy->dim = CopyKeys(dim);
     return copy;
 }
 
@@ -159,8 +153,7 @@ void TTransform::Free() {
 
 TransformRef TTransform::Copy() const {
     auto copy = std::make_shared<TTransform>();
-    for (const TFRRef& key : tfr)
-        copy->tfr.push_back(key->Copy());
+    copy->tfr = CopyKeys(tfr);
     return copy;
 }
 
@@ -225,9 +218,7 @@ void TTransform::FindTwo(const float t) {
 }
 
 void TTransform::FromString(const std::string_view text) {
-    tfr.clear();
-    for (const std::string& piece : SplitByCharToArray(text, '#'))
-        tfr.push_back(NewTFRFromString(piece));
+    tfr = TfrKeysFromString(text);
 }
 
 void TTransform::Sort() {
@@ -239,33 +230,11 @@ int TTransform::TFRSortFunction(const TTFR& a, const TTFR& b) {
 }
 
 void TTransform::DrawSolid(const float x, const float y, const float w, const float h) const {
-    SetColour(100, 100, 100);
-    plat::FillRect(x, y + h * 0.5f, w, 1);
-    for (std::size_t i = 1; i < tfr.size(); ++i) {
-        const TTFR& prev = *tfr[i - 1];
-        const TTFR& key = *tfr[i];
-        const float x0 = CountTrackX(x, prev.Position, w);
-        const float x1 = CountTrackX(x, key.Position, w);
-        SetColour(255, 0, 0);
-        plat::DrawLine(x0, CountTrackY(y, key.sx, h), x1, CountTrackY(y, key.sx, h));
-        SetColour(0, 255, 0);
-        plat::DrawLine(x0, CountTrackY(y, key.sy, h), x1, CountTrackY(y, key.sy, h));
-    }
+    DrawScaleGraph(*this, x, y, w, h, true);
 }
 
 void TTransform::Draw(const float x, const float y, const float w, const float h) const {
-    SetColour(100, 100, 100);
-    plat::FillRect(x, y + h * 0.5f, w, 1);
-    for (std::size_t i = 1; i < tfr.size(); ++i) {
-        const TTFR& prev = *tfr[i - 1];
-        const TTFR& key = *tfr[i];
-        const float x0 = CountTrackX(x, prev.Position, w);
-        const float x1 = CountTrackX(x, key.Position, w);
-        SetColour(255, 0, 0);
-        plat::DrawLine(x0, CountTrackY(y, prev.sx, h), x1, CountTrackY(y, key.sx, h));
-        SetColour(0, 255, 0);
-        plat::DrawLine(x0, CountTrackY(y, prev.sy, h), x1, CountTrackY(y, key.sy, h));
-    }
+    DrawScaleGraph(*this, x, y, w, h, false);
 }
 
 float TTransform::CountTrackX(const float x, const float keyPosition, const float w) const {
@@ -305,8 +274,5 @@ TransformRef DefaultTransform() {
 }
 
 TransformRef TransformFromString(const std::string_view text) {
-    TFRArray keys;
-    for (const std::string& piece : SplitByCharToArray(text, '#'))
-        keys.push_back(NewTFRFromString(piece));
-    return NewTransform(std::move(keys));
+    return NewTransform(TfrKeysFromString(text));
 }

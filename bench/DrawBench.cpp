@@ -1,6 +1,6 @@
 // 1,000 turned, scaled, alpha-blended 64x64 sprites a frame at 1366x768, per renderer.
+#include "bench/BenchSupport.h"
 #include "platform/Draw.h"
-#include "platform/Window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,21 +11,8 @@
 namespace {
 
 void DrawSprites(benchmark::State& state, const char* renderer) {
-    plat::Shutdown();
-    plat::StartOptions options;
-    options.video = std::getenv("SDL_VIDEODRIVER") ? "" : "offscreen";
-    options.renderer = renderer;
-    options.pace = false;
-    if (!plat::Start(options) || !plat::OpenWindow(1366, 768, false)) {
-        state.SkipWithError("no video");
-        return;
-    }
-    if (plat::RendererName() != renderer) {
-        state.SkipWithError("renderer unavailable");
-        plat::Shutdown();
-        return;
-    }
-    plat::SetFittedView({1024, 768}, 2);
+    const RendererWindow window(state, renderer);
+    if (!window.ok) return;
     std::vector<std::uint32_t> pixels(64 * 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
@@ -54,8 +41,6 @@ void DrawSprites(benchmark::State& state, const char* renderer) {
         plat::Present();
         ++frame;
     }
-    plat::ResetPen();
-    plat::Shutdown();
 }
 
 void BM_Sprites1000Software(benchmark::State& state) {

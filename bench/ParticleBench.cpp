@@ -1,15 +1,14 @@
 // A 1500-particle package with both pools full, advanced and drawn at 1366x768, per renderer.
 #include "App/Img.h"
+#include "bench/BenchSupport.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleSpawn.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
-#include "platform/Window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -71,21 +70,8 @@ void FillPools(TParticlePackage& package) {
 }
 
 void DrawFullPackage(benchmark::State& state, const char* renderer) {
-    plat::Shutdown();
-    plat::StartOptions options;
-    options.video = std::getenv("SDL_VIDEODRIVER") ? "" : "offscreen";
-    options.renderer = renderer;
-    options.pace = false;
-    if (!plat::Start(options) || !plat::OpenWindow(1366, 768, false)) {
-        state.SkipWithError("no video");
-        return;
-    }
-    if (plat::RendererName() != renderer) {
-        state.SkipWithError("renderer unavailable");
-        plat::Shutdown();
-        return;
-    }
-    plat::SetFittedView({1024, 768}, 2);
+    const RendererWindow window(state, renderer);
+    if (!window.ok) return;
     ParticleImages = SoftPictures();
     const ParticlePackageRef package = CreateParticlePackage(1500);
     FillPools(*package);
@@ -97,8 +83,6 @@ void DrawFullPackage(benchmark::State& state, const char* renderer) {
     }
     state.counters["drawn"] = package->Counter;
     ParticleImages.clear();
-    plat::ResetPen();
-    plat::Shutdown();
 }
 
 void BM_ParticlePackage1500Software(benchmark::State& state) {

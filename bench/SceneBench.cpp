@@ -4,9 +4,7 @@
 #include "App/Screen.h"
 #include "App/UIImage.h"
 #include "App/UIText.h"
-#include "platform/Files.h"
-#include "platform/System.h"
-#include "platform/Window.h"
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,26 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Font2Path() {
-    const std::string built = plat::ProgramFolder() + "/../Game/gfx/font2.ttf";
-    if (plat::FileExists(built)) return built;
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
-
-struct SoftwareWindow {
-    SoftwareWindow() {
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ok = plat::Start(options) && plat::OpenWindow(1024, 768, false);
-        plat::SetView({{1024, 768}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
-    }
-    ~SoftwareWindow() { plat::Shutdown(); }
-    bool ok = false;
-};
 
 plat::ImageRef Picture(int w, int h, std::uint32_t argb) {
     const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h), argb);
@@ -74,14 +52,10 @@ struct MenuScreen {
 };
 
 void SceneFrame(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     FrameDelta = 1;
-    MenuScreen menu(font);
+    MenuScreen menu(window.font);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);
         menu.screen.Update();
@@ -95,14 +69,10 @@ BENCHMARK(SceneFrame)->Unit(benchmark::kMillisecond);
 
 // The same screen's update alone: the widget logic without any drawing.
 void SceneUpdate(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     FrameDelta = 1;
-    MenuScreen menu(font);
+    MenuScreen menu(window.font);
     for (auto _ : state)
         menu.screen.Update();
 }

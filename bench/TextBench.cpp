@@ -2,9 +2,7 @@
 #include "App/FontText.h"
 #include "App/TextStylePaint.h"
 #include "App/TextStyles.h"
-#include "platform/Files.h"
-#include "platform/System.h"
-#include "platform/Window.h"
+#include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,27 +20,6 @@ constexpr const char* kParagraph =
     "far out on the grey waters.";
 static_assert(std::string_view(kParagraph).size() == 300);
 
-// The game's own font2 beside the binaries, else the file it is copied from.
-std::string Font2Path() {
-    const std::string built = plat::ProgramFolder() + "/../Game/gfx/font2.ttf";
-    if (plat::FileExists(built)) return built;
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}
-
-struct SoftwareWindow {
-    SoftwareWindow() {
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ok = plat::Start(options) && plat::OpenWindow(1024, 768, false);
-        plat::SetView({{1024, 768}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
-    }
-    ~SoftwareWindow() { plat::Shutdown(); }
-    bool ok = false;
-};
-
 void EmptyFrame(benchmark::State& state) {
     const SoftwareWindow window;
     if (!window.ok) {
@@ -57,17 +34,13 @@ void EmptyFrame(benchmark::State& state) {
 BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
 
 void OutlinedParagraphFrame(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     // Layer by layer: six text draws a glyph.
     SetTextRasteriser(nullptr);
     const TextClassRef style =
-        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
-    const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
+        NewTextClass(window.font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const FormatedTextRef text = CreateFormatedText(kParagraph, window.font, 600, 0);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);
         text->DrawWithTextClass(100, 100, style, 1);
@@ -80,16 +53,12 @@ BENCHMARK(OutlinedParagraphFrame)->Unit(benchmark::kMillisecond);
 
 // The same paragraph with each line's layers painted once into one picture.
 void PaintedParagraphFrame(benchmark::State& state) {
-    const SoftwareWindow window;
-    const plat::FontRef font = plat::LoadFont(Font2Path(), 24);
-    if (!window.ok || !font) {
-        state.SkipWithError("no software renderer or font");
-        return;
-    }
+    const FontWindow window(state);
+    if (!window.ok) return;
     SetTextRasteriser(plat::TextPixmap);
     const TextClassRef style =
-        NewTextClass(font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
-    const FormatedTextRef text = CreateFormatedText(kParagraph, font, 600, 0);
+        NewTextClass(window.font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
+    const FormatedTextRef text = CreateFormatedText(kParagraph, window.font, 600, 0);
     text->DrawWithTextClass(100, 100, style, 1);
     for (auto _ : state) {
         plat::Clear(40, 60, 90);

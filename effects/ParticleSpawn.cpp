@@ -168,40 +168,76 @@ TParticle* SpawnRotatingParticle(const TRotatingSpawn& spawn) {
     return particle;
 }
 
+namespace {
+
+// The spawn the short forms share: one colour at both ends, one scale pair for both axes, a
+// straight path unturned. Each form then sets what it adds.
+TParticleSpawn OneColourSpawn(const int standalone, const int n, const int x1, const int y1, const int x2,
+                              const int y2, const int red, const int green, const int blue, const float a1,
+                              const float a2, const float scaleStart, const float scaleEnd, const int blend,
+                              const int delay, const int lifeTime, TParticlePackage* package) {
+    return {.standalone = standalone,
+            .n = n,
+            .x1 = x1,
+            .y1 = y1,
+            .x2 = x2,
+            .y2 = y2,
+            .r1 = red,
+            .g1 = green,
+            .b1 = blue,
+            .r2 = red,
+            .g2 = green,
+            .b2 = blue,
+            .a1 = a1,
+            .a2 = a2,
+            .sx1 = scaleStart,
+            .sx2 = scaleEnd,
+            .sy1 = scaleStart,
+            .sy2 = scaleEnd,
+            .blend = blend,
+            .delay = delay,
+            .lifeTime = lifeTime,
+            .package = package,
+            .isUsingBothPoints = -1};
+}
+
+TParticle* SpawnColour(const int standalone, const int n, const int x1, const int y1, const int x2,
+                       const int y2, const int mx1, const int my1, const int mx2, const int my2,
+                       const int isUsingBothPoints, const TRGB& colour, const float a1, const float a2,
+                       const float scaleStart, const float scaleEnd, const float rot1, const float rot2,
+                       const int blend, const int delay, const int lifeTime, TParticlePackage* package) {
+    TParticleSpawn spawn = OneColourSpawn(standalone, n, x1, y1, x2, y2, colour.r, colour.g, colour.b, a1, a2,
+                                          scaleStart, scaleEnd, blend, delay, lifeTime, package);
+    spawn.mx1 = mx1;
+    spawn.my1 = my1;
+    spawn.mx2 = mx2;
+    spawn.my2 = my2;
+    spawn.isUsingBothPoints = isUsingBothPoints;
+    spawn.rot1 = rot1;
+    spawn.rot2 = rot2;
+    return SpawnParticle(spawn);
+}
+
+TParticle* SpawnLine(const int n, const int x1, const int y1, const int x2, const int y2, const int red,
+                     const int green, const int blue, const float a1, const float a2, const float scaleStart,
+                     const float scaleEnd, const float tall, const int blend, const int delay,
+                     const int lifeTime, TParticlePackage* package) {
+    TParticleSpawn spawn = OneColourSpawn(0, n, x1, y1, x2, y2, red, green, blue, a1, a2, scaleStart,
+                                          scaleEnd, blend, delay, lifeTime, package);
+    spawn.sy1 = tall * scaleStart;
+    spawn.sy2 = tall * scaleEnd;
+    return SpawnParticle(spawn);
+}
+
+} // namespace
+
 TParticle* SpawnParticleColour(const int standalone, const int n, const int x1, const int y1, const int x2,
                                const int y2, const int mx1, const int my1, const TRGB& colour, const float a1,
                                const float a2, const float scaleStart, const float scaleEnd, const float rot1,
                                const float rot2, const int blend, const int delay, const int lifeTime,
                                TParticlePackage* package) {
-    return SpawnParticle({.standalone = standalone,
-                          .n = n,
-                          .x1 = x1,
-                          .y1 = y1,
-                          .x2 = x2,
-                          .y2 = y2,
-                          .mx1 = mx1,
-                          .my1 = my1,
-                          .mx2 = 0,
-                          .my2 = 0,
-                          .r1 = colour.r,
-                          .g1 = colour.g,
-                          .b1 = colour.b,
-                          .r2 = colour.r,
-                          .g2 = colour.g,
-                          .b2 = colour.b,
-                          .a1 = a1,
-                          .a2 = a2,
-                          .sx1 = scaleStart,
-                          .sx2 = scaleEnd,
-                          .sy1 = scaleStart,
-                          .sy2 = scaleEnd,
-                          .rot1 = rot1,
-                          .rot2 = rot2,
-                          .blend = blend,
-                          .delay = delay,
-                          .lifeTime = lifeTime,
-                          .package = package,
-                          .isUsingBothPoints = 0});
+    return SpawnColour(standalone, n, x1, y1, x2, y2, mx1, my1, 0, 0, 0, colour, a1, a2, scaleStart, scaleEnd,
+                       rot1, rot2, blend, delay, lifeTime, package);
 }
 
 TParticle* SpawnParticleColourBoth(const int standalone, const int n, const int x1, const int y1,
@@ -210,71 +246,9 @@ TParticle* SpawnParticleColourBoth(const int standalone, const int n, const int 
                                    const float scaleStart, const float scaleEnd, const float rot1,
                                    const float rot2, const int blend, const int delay, const int lifeTime,
                                    TParticlePackage* package) {
-    return SpawnParticle({.standalone = standalone,
-                          .n = n,
-                          .x1 = x1,
-                          .y1 = y1,
-                          .x2 = x2,
-                          .y2 = y2,
-                          .mx1 = mx1,
-                          .my1 = my1,
-                          .mx2 = mx2,
-                          .my2 = my2,
-                          .r1 = colour.r,
-                          .g1 = colour.g,
-                          .b1 = colour.b,
-                          .r2 = colour.r,
-                          .g2 = colour.g,
-                          .b2 = colour.b,
-                          .a1 = a1,
-                          .a2 = a2,
-                          .sx1 = scaleStart,
-                          .sx2 = scaleEnd,
-                          .sy1 = scaleStart,
-                          .sy2 = scaleEnd,
-                          .rot1 = rot1,
-                          .rot2 = rot2,
-                          .blend = blend,
-                          .delay = delay,
-                          .lifeTime = lifeTime,
-                          .package = package,
-                          .isUsingBothPoints = 1});
+    return SpawnColour(standalone, n, x1, y1, x2, y2, mx1, my1, mx2, my2, 1, colour, a1, a2, scaleStart,
+                       scaleEnd, rot1, rot2, blend, delay, lifeTime, package);
 }
-
-namespace {
-
-TParticle* SpawnLine(const int n, const int x1, const int y1, const int x2, const int y2, const int red,
-                     const int green, const int blue, const float a1, const float a2, const float scaleStart,
-                     const float scaleEnd, const float tall, const int blend, const int delay,
-                     const int lifeTime, TParticlePackage* package) {
-    return SpawnParticle({.standalone = 0,
-                          .n = n,
-                          .x1 = x1,
-                          .y1 = y1,
-                          .x2 = x2,
-                          .y2 = y2,
-                          .r1 = red,
-                          .g1 = green,
-                          .b1 = blue,
-                          .r2 = red,
-                          .g2 = green,
-                          .b2 = blue,
-                          .a1 = a1,
-                          .a2 = a2,
-                          .sx1 = scaleStart,
-                          .sx2 = scaleEnd,
-                          .sy1 = tall * scaleStart,
-                          .sy2 = tall * scaleEnd,
-                          .rot1 = 0,
-                          .rot2 = 0,
-                          .blend = blend,
-                          .delay = delay,
-                          .lifeTime = lifeTime,
-                          .package = package,
-                          .isUsingBothPoints = -1});
-}
-
-} // namespace
 
 TParticle* SpawnLineParticle(const int n, const int x1, const int y1, const int x2, const int y2,
                              const int red, const int green, const int blue, const float a1, const float a2,

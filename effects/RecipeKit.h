@@ -43,11 +43,7 @@ inline Colour Grey(int v) {
     return {v, v, v};
 }
 
-inline void SetColours(TParticleSpawn& s, Colour from, Colour to) {
-    s.r1 = from.r, s.g1 = from.g, s.b1 = from.b;
-    s.r2 = to.r, s.g2 = to.g, s.b2 = to.b;
-}
-inline void SetColours(TRotatingSpawn& s, Colour from, Colour to) {
+template <class Spawn> void SetColours(Spawn& s, Colour from, Colour to) {
     s.r1 = from.r, s.g1 = from.g, s.b1 = from.b;
     s.r2 = to.r, s.g2 = to.g, s.b2 = to.b;
 }

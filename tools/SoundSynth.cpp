@@ -1,6 +1,6 @@
 #include "tools/SoundSynth.h"
 
-#include <vorbis/vorbisenc.h>
+#include "tools/VorbisEncode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,11 +88,6 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
     if (!f) return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
-}
-
-void AppendPage(std::string& out, const ogg_page& page) {
-    out.append(reinterpret_cast<const char*>(page.header), std::size_t(page.header_len));
-    out.append(reinterpret_cast<const char*>(page.body), std::size_t(page.body_len));
 }
 
 } // namespace
@@ -266,63 +261,11 @@ bool WriteWav(const std::string& path, const Track& t) {
 }
 
 bool WriteOgg(const std::string& path, const Track& t, float quality, std::uint32_t serial) {
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 1, kRate, quality) != 0) {
-        vorbis_info_clear(&vi);
-        return false;
-    }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block vb;
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, int(serial));
-
-    std::string out;
-    ogg_packet header, comments, codebooks;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comments);
-    ogg_stream_packetin(&os, &codebooks);
-    ogg_page page;
-    while (ogg_stream_flush(&os, &page) != 0)
-        AppendPage(out, page);
-
-    long done = 0;
-    bool closed = false;
-    while (!closed) {
-        const long n = std::min(4096L, t.Size() - done);
-        if (n > 0) {
-            float** const buffer = vorbis_analysis_buffer(&vd, int(n));
-            std::copy(t.s.begin() + done, t.s.begin() + done + n, buffer[0]);
-            vorbis_analysis_wrote(&vd, int(n));
-            done += n;
-        } else {
-            vorbis_analysis_wrote(&vd, 0); // end of stream: the loop below drains every block
-            closed = true;
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&vd, &packet) == 1) {
-                ogg_stream_packetin(&os, &packet);
-                while (ogg_stream_pageout(&os, &page) != 0)
-                    AppendPage(out, page);
-            }
-        }
-    }
-    while (ogg_stream_flush(&os, &page) != 0)
-        AppendPage(out, page);
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return WriteFile(path, out);
+    const std::string out = vorbisenc::Encode(
+        kRate, 1, quality, int(serial), t.Size(), 4096, [&t](float** buffer, long first, long n) {
+            std::copy(t.s.begin() + first, t.s.begin() + first + n, buffer[0]);
+        });
+    return !out.empty() && WriteFile(path, out);
 }
 
 } // namespace synth

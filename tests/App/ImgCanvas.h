@@ -2,6 +2,7 @@
 // A small software-rendered window for the picture and text tests, with pixels read back.
 #include "platform/Draw.h"
 #include "platform/Window.h"
+#include "tests/support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace qvtest {
-
-constexpr std::uint32_t Argb(int a, int r, int g, int b) {
-    return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
-           (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-}
-inline int Red(std::uint32_t p) {
-    return static_cast<int>((p >> 16) & 255);
-}
-inline int Green(std::uint32_t p) {
-    return static_cast<int>((p >> 8) & 255);
-}
-inline int Blue(std::uint32_t p) {
-    return static_cast<int>(p & 255);
-}
 
 // A 24-bit TGA stored top row first: a picture without an alpha channel.
 inline std::string Tga24(int w, int h, const std::vector<std::uint32_t>& rgb) {
@@ -73,15 +60,7 @@ protected:
     static constexpr int kW = 320, kH = 240;
 
     void SetUp() override {
-        plat::Shutdown();
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ASSERT_TRUE(plat::Start(options));
-        ASSERT_TRUE(plat::OpenWindow(kW, kH, false));
-        plat::SetView({{kW, kH}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
+        ASSERT_NO_FATAL_FAILURE(OpenTestWindow("dummy", "software", kW, kH));
         plat::CurrentPen().font = nullptr;
         plat::Clear(0, 0, 0);
     }

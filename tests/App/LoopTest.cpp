@@ -11,7 +11,7 @@
 #include "platform/Window.h"
 
 #include "tests/App/KeepDrivers.h"
-#include "tests/App/PushEvents.h"
+#include "tests/support/PushEvents.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdio>

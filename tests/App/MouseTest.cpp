@@ -5,7 +5,7 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
 #include "tests/App/KeepDrivers.h"
-#include "tests/App/PushEvents.h"
+#include "tests/support/PushEvents.h"
 
 #include <gtest/gtest.h>
 

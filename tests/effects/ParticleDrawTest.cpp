@@ -5,6 +5,7 @@
 #include "effects/ParticleSpawn.h"
 #include "platform/Draw.h"
 #include "platform/Window.h"
+#include "tests/support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,9 @@
 
 namespace {
 
-int Red(const std::uint32_t p) {
-    return static_cast<int>((p >> 16) & 255);
-}
-int Green(const std::uint32_t p) {
-    return static_cast<int>((p >> 8) & 255);
-}
-int Blue(const std::uint32_t p) {
-    return static_cast<int>(p & 255);
-}
+using qvtest::Blue;
+using qvtest::Green;
+using qvtest::Red;
 
 class ParticleDrawTest : public ParticleClockTest {
 protected:
@@ -30,15 +25,7 @@ protected:
 
     void SetUp() override {
         ParticleClockTest::SetUp();
-        plat::Shutdown();
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ASSERT_TRUE(plat::Start(options));
-        ASSERT_TRUE(plat::OpenWindow(kW, kH, false));
-        plat::SetView({{kW, kH}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
+        ASSERT_NO_FATAL_FAILURE(qvtest::OpenTestWindow("dummy", "software", kW, kH));
         plat::Clear(40, 40, 40);
         // Picture 0: an opaque white 8 x 8 square, centred.
         const std::vector<std::uint32_t> white(64, 0xFFFFFFFFu);

@@ -1,9 +1,6 @@
 #include "tests/platform/RenderFixture.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/TestSupport.h"
-
-#include <png.h>
-
-#include <cstring>
 
 namespace {
 
@@ -135,33 +132,12 @@ TEST_P(DrawTest, SubRectangleWithItsOwnHandle) {
     EXPECT_TRUE(Near(frame, 215, 115, kBack));
 }
 
-// Writes an 8-bit PNG without an alpha channel (RGB) or with one (RGBA).
-std::string WritePng(const qvtest::TempDir& dir, const char* name, int w, int h,
-                     const std::vector<std::uint32_t>& argb, bool alpha) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    std::vector<unsigned char> bytes;
-    for (const std::uint32_t p : argb) {
-        bytes.push_back(static_cast<unsigned char>(p >> 16));
-        bytes.push_back(static_cast<unsigned char>(p >> 8));
-        bytes.push_back(static_cast<unsigned char>(p));
-        if (alpha) bytes.push_back(static_cast<unsigned char>(p >> 24));
-    }
-    const std::string path = dir / name;
-    EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr));
-    return path;
-}
-
 TEST_P(DrawTest, MaskFlagClearsBlackOnlyInPicturesWithoutAlpha) {
     qvtest::TempDir dir;
     const std::vector<std::uint32_t> pixels = {Argb(255, 0, 0, 0), Argb(255, 1, 0, 0), Argb(255, 0, 0, 0),
                                                Argb(255, 0, 0, 1)};
-    const std::string rgb = WritePng(dir, "rgb.png", 2, 2, pixels, false);
-    const std::string rgba = WritePng(dir, "rgba.png", 2, 2, pixels, true);
+    const std::string rgb = dir.write("rgb.png", qvtest::PngBytes(pixels, 2, 2, false));
+    const std::string rgba = dir.write("rgba.png", qvtest::PngBytes(pixels, 2, 2, true));
     struct Case {
         const char* name;
         std::string path;

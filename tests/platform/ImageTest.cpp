@@ -1,4 +1,6 @@
 #include "platform/Draw.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/TestSupport.h"
 
 #include <SDL2/SDL.h>
@@ -6,16 +8,12 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <jpeglib.h>
-#include <png.h>
 
 namespace {
 
-constexpr std::uint32_t Argb(int a, int r, int g, int b) {
-    return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
-           (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-}
+using qvtest::Argb;
+using qvtest::PngBytes;
 
 // 4 x 3, every pixel different, some half transparent.
 std::vector<std::uint32_t> Sample(bool alpha) {
@@ -25,28 +23,6 @@ std::vector<std::uint32_t> Sample(bool alpha) {
             p.push_back(Argb(alpha ? 60 * x + 15 : 255, 60 * x, 100 * y, 10 + x + 20 * y));
     }
     return p;
-}
-
-std::string PngBytes(const std::vector<std::uint32_t>& argb, int w, int h, bool alpha) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    std::vector<unsigned char> rows;
-    for (const std::uint32_t p : argb) {
-        rows.push_back(static_cast<unsigned char>(p >> 16));
-        rows.push_back(static_cast<unsigned char>(p >> 8));
-        rows.push_back(static_cast<unsigned char>(p));
-        if (alpha) rows.push_back(static_cast<unsigned char>(p >> 24));
-    }
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, rows.data(), 0, nullptr);
-    std::string out(size, '\0');
-    EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, rows.data(), 0, nullptr));
-    out.resize(size);
-    return out;
 }
 
 // A flat-coloured JPEG: the colour survives the compression within a few levels.

@@ -1,12 +1,13 @@
 #include "platform/Input.h"
 #include "platform/Window.h"
+#include "tests/support/PushEvents.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
+
+using namespace qvtest;
 
 // Events are pushed as a window system would send them; the layer sees nothing else.
 class InputTest : public testing::Test {
@@ -20,62 +21,15 @@ protected:
         plat::FlushKeys();
     }
     void TearDown() override { plat::Shutdown(); }
-
-    static void Key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, bool repeat = false) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.repeat = repeat ? 1 : 0;
-        e.key.keysym.sym = sym;
-        e.key.keysym.scancode = scancode;
-        SDL_PushEvent(&e);
-    }
-    static void Press(SDL_Keycode sym, SDL_Scancode scancode) {
-        Key(SDL_KEYDOWN, sym, scancode);
-        Key(SDL_KEYUP, sym, scancode);
-    }
-    static void Text(const char* utf8) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_TEXTINPUT;
-        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-        SDL_PushEvent(&e);
-    }
-    static void Window(SDL_WindowEventID id) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = static_cast<Uint8>(id);
-        SDL_PushEvent(&e);
-    }
-    static void Button(Uint32 type, Uint8 button, int x = 0, int y = 0) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = type;
-        e.button.button = button;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
-    static void Wheel(int y, bool flipped) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = y;
-        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
-        SDL_PushEvent(&e);
-    }
 };
 
 TEST_F(InputTest, KeyHitsCountPressesAndClearOnRead) {
-    Key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
-    Key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, true); // auto-repeat is no new press
+    PushKey(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+    PushKey(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, true); // auto-repeat is no new press
     plat::PumpEvents();
     EXPECT_TRUE(plat::KeyDown('A'));
-    Key(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A);
-    Press(SDLK_a, SDL_SCANCODE_A);
+    PushKey(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A);
+    PushPress(SDLK_a, SDL_SCANCODE_A);
     plat::PumpEvents();
     EXPECT_FALSE(plat::KeyDown('A'));
     EXPECT_EQ(plat::KeyHits('A'), 2);
@@ -119,7 +73,7 @@ TEST_F(InputTest, KeysMapToWindowsVirtualKeys) {
         {SDLK_RALT, SDL_SCANCODE_RALT, 165},
     };
     for (const Case& c : cases) {
-        Press(c.sym, c.scancode);
+        PushPress(c.sym, c.scancode);
         plat::PumpEvents();
         EXPECT_EQ(plat::KeyHits(c.vk), 1) << SDL_GetKeyName(c.sym);
         for (int vk = 0; vk < 256; ++vk)
@@ -128,16 +82,16 @@ TEST_F(InputTest, KeysMapToWindowsVirtualKeys) {
 }
 
 TEST_F(InputTest, TypedCharactersQueueAsCodePoints) {
-    Text("a\xC3\xA9"); // "aé"
-    Key(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
-    Key(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, true);
-    Key(SDL_KEYUP, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
-    Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
-    Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, true);
-    Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-    Press(SDLK_TAB, SDL_SCANCODE_TAB);
-    Press(SDLK_a, SDL_SCANCODE_A); // letters arrive as text, not from their keys
-    Text("\xE2\x82\xAC");          // the euro sign
+    PushText("a\xC3\xA9"); // "aé"
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    PushKey(SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, true);
+    PushKey(SDL_KEYUP, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    PushKey(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
+    PushKey(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, true);
+    PushPress(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    PushPress(SDLK_TAB, SDL_SCANCODE_TAB);
+    PushPress(SDLK_a, SDL_SCANCODE_A); // letters arrive as text, not from their keys
+    PushText("\xE2\x82\xAC");          // the euro sign
     plat::PumpEvents();
     const char32_t want[] = {97, 233, 8, 8, 13, 0x20AC};
     for (const char32_t cp : want)
@@ -147,8 +101,8 @@ TEST_F(InputTest, TypedCharactersQueueAsCodePoints) {
 }
 
 TEST_F(InputTest, FlushKeysEmptiesHitsHoldsAndQueue) {
-    Key(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
-    Text("xy");
+    PushKey(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
+    PushText("xy");
     plat::PumpEvents();
     plat::FlushKeys();
     EXPECT_EQ(plat::KeyHits(plat::VkSpace), 0);
@@ -157,15 +111,15 @@ TEST_F(InputTest, FlushKeysEmptiesHitsHoldsAndQueue) {
 }
 
 TEST_F(InputTest, ButtonsAndWheel) {
-    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
-    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE);
-    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
-    Wheel(1, false);
-    Wheel(2, false);
-    Wheel(1, true); // natural scrolling reports the other sign
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
+    PushWheel(1, false);
+    PushWheel(2, false);
+    PushWheel(1, true); // natural scrolling reports the other sign
     plat::PumpEvents();
     EXPECT_EQ(plat::MouseHits(1), 2);
     EXPECT_EQ(plat::MouseHits(1), 0);
@@ -177,7 +131,7 @@ TEST_F(InputTest, ButtonsAndWheel) {
     EXPECT_EQ(plat::MouseHits(0), 0);
     EXPECT_EQ(plat::MouseHits(4), 0);
     EXPECT_EQ(plat::MouseWheel(), 2);
-    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     plat::PumpEvents();
     plat::FlushMouse();
     EXPECT_EQ(plat::MouseHits(1), 0);
@@ -197,20 +151,17 @@ TEST_F(InputTest, FocusAndCloseRequests) {
                           {SDL_WINDOWEVENT_MINIMIZED, true},
                           {SDL_WINDOWEVENT_RESTORED, false}};
     for (const Step& s : steps) {
-        Window(s.event);
+        PushWindowEvent(s.event);
         plat::PumpEvents();
         EXPECT_EQ(plat::WindowInactive(), s.inactive) << static_cast<int>(s.event);
     }
     EXPECT_FALSE(plat::CloseRequested());
-    SDL_Event quit;
-    std::memset(&quit, 0, sizeof quit);
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    PushQuit();
     plat::PumpEvents();
     EXPECT_TRUE(plat::CloseRequested());
     plat::ClearCloseRequest();
     EXPECT_FALSE(plat::CloseRequested());
-    Window(SDL_WINDOWEVENT_CLOSE);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     plat::PumpEvents();
     EXPECT_TRUE(plat::CloseRequested());
 }

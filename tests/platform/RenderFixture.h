@@ -2,8 +2,8 @@
 // A small window on each headless renderer, with pictures made in code and pixels read back.
 #include "platform/Draw.h"
 #include "platform/Window.h"
+#include "tests/support/Pixels.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,18 +26,12 @@ inline std::string RenderTargetName(const testing::TestParamInfo<RenderTarget>& 
     return std::string(info.param.video) + "_" + info.param.renderer;
 }
 
-constexpr std::uint32_t Argb(int a, int r, int g, int b) {
-    return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |
-           (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
-}
-
 struct Rgb {
     int r, g, b;
 };
 
 inline Rgb RgbOf(std::uint32_t argb) {
-    return {static_cast<int>((argb >> 16) & 255), static_cast<int>((argb >> 8) & 255),
-            static_cast<int>(argb & 255)};
+    return {Red(argb), Green(argb), Blue(argb)};
 }
 
 inline testing::AssertionResult Near(const plat::Pixmap& frame, int x, int y, Rgb want, int tolerance = 2) {
@@ -59,19 +53,11 @@ protected:
     static constexpr int kW = 320, kH = 240;
 
     void SetUp() override {
-        plat::Shutdown();
-        plat::StartOptions options;
-        options.video = GetParam().video;
-        options.renderer = GetParam().renderer;
-        options.pace = false;
-        ASSERT_TRUE(plat::Start(options)) << SDL_GetError();
-        ASSERT_TRUE(plat::OpenWindow(kW, kH, false)) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(OpenTestWindow(GetParam().video, GetParam().renderer, kW, kH));
         if (plat::RendererName() != GetParam().renderer) {
             std::printf("note: renderer %s is unavailable here; drawing on %s\n", GetParam().renderer,
                         plat::RendererName().c_str());
         }
-        plat::SetView({{kW, kH}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
         plat::CurrentPen().font = nullptr;
     }
     void TearDown() override { plat::Shutdown(); }

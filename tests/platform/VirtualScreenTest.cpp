@@ -1,8 +1,7 @@
 #include "tests/platform/RenderFixture.h"
 
 #include "platform/Input.h"
-
-#include <cstring>
+#include "tests/support/PushEvents.h"
 
 namespace {
 
@@ -66,12 +65,7 @@ protected:
     void TearDown() override { plat::Shutdown(); }
 
     static plat::Vec2 MouseAt(int x, int y) {
-        SDL_Event e;
-        std::memset(&e, 0, sizeof e);
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        SDL_PushEvent(&e);
+        qvtest::PushMotion(x, y);
         plat::PumpEvents();
         return plat::MousePosition();
     }
@@ -137,14 +131,10 @@ TEST(ViewWindow1366, LeftEdgeReadsMinus171) {
     ASSERT_TRUE(plat::Start({"offscreen", "software", false}));
     ASSERT_TRUE(plat::OpenWindow(1366, 768, false));
     plat::SetFittedView({1024, 768}, 2);
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_MOUSEMOTION;
-    SDL_PushEvent(&e);
+    qvtest::PushMotion(0, 0);
     plat::PumpEvents();
     EXPECT_FLOAT_EQ(plat::MousePosition().x, -171);
-    e.motion.x = 171;
-    SDL_PushEvent(&e);
+    qvtest::PushMotion(171, 0);
     plat::PumpEvents();
     EXPECT_FLOAT_EQ(plat::MousePosition().x, 0);
 

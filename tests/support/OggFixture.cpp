@@ -1,84 +1,20 @@
 #include "tests/support/OggFixture.h"
 
-#include <vorbis/vorbisenc.h>
+#include "tools/VorbisEncode.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace qvtest {
 
-namespace {
-
-void Append(std::string& out, const ogg_page& page) {
-    out.append(reinterpret_cast<const char*>(page.header), std::size_t(page.header_len));
-    out.append(reinterpret_cast<const char*>(page.body), std::size_t(page.body_len));
-}
-
-} // namespace
-
 std::string EncodeOgg(int rate, int channels, long frames) {
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, channels, rate, 0.3f) != 0) {
-        vorbis_info_clear(&vi);
-        return {};
-    }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block vb;
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 1234);
-
-    std::string out;
-    ogg_packet header, comments, codebooks;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comments);
-    ogg_stream_packetin(&os, &codebooks);
-    ogg_page page;
-    while (ogg_stream_flush(&os, &page) != 0)
-        Append(out, page);
-
-    long done = 0;
-    bool closed = false;
-    while (!closed) {
-        const long n = std::min(1024L, frames - done);
-        if (n > 0) {
-            float** const buffer = vorbis_analysis_buffer(&vd, int(n));
-            for (long i = 0; i < n; ++i) {
-                const float v = 0.25f * std::sin(float(done + i) * 0.05f);
-                for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = v;
-            }
-            vorbis_analysis_wrote(&vd, int(n));
-            done += n;
-        } else {
-            vorbis_analysis_wrote(&vd, 0); // end of stream: the loop below drains every block
-            closed = true;
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&vd, &packet) == 1) {
-                ogg_stream_packetin(&os, &packet);
-                while (ogg_stream_pageout(&os, &page) != 0)
-                    Append(out, page);
-            }
-        }
-    }
-    while (ogg_stream_flush(&os, &page) != 0)
-        Append(out, page);
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return out;
+    return vorbisenc::Encode(rate, channels, 0.3f, 1234, frames, 1024,
+                             [channels](float** buffer, long first, long n) {
+                                 for (long i = 0; i < n; ++i) {
+                                     const float v = 0.25f * std::sin(float(first + i) * 0.05f);
+                                     for (int c = 0; c < channels; ++c)
+                                         buffer[c][i] = v;
+                                 }
+                             });
 }
 
 } // namespace qvtest
