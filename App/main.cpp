@@ -5,16 +5,17 @@
 #include "platform/Files.h"
 #include "platform/System.h"
 
-#include <memory>
 #include <unistd.h>
 
 namespace {
-std::unique_ptr<TCaptionsLoader> TheCaptionsLoader;
+// Made once and never destroyed, like every screen and loader: they live until the process
+// ends, and the loader list they sit in may go first at exit.
+TCaptionsLoader* TheCaptionsLoader = nullptr;
 } // namespace
 
 int main() {
     // Every relative game path starts in the program's own folder.
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
-    SetBootObjects({[] { TheCaptionsLoader = CreateCaptionsLoader(); }, {}});
+    SetBootObjects({[] { TheCaptionsLoader = CreateCaptionsLoader().release(); }, {}});
     AppMain();
 }
