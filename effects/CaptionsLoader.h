@@ -1,0 +1,11 @@
+#pragma once
+// Loads the caption pictures while the loading screen runs.
+#include "App/Loader.h"
+
+class TCaptionsLoader : public TLoader {
+public:
+    void OnSetup() override;
+};
+
+// Id -2, "CaptionsLoader"; it joins Loaders.
+std::shared_ptr<TCaptionsLoader> CreateCaptionsLoader();
