@@ -33,7 +33,8 @@ void TM3Game::CreateBoardPowerUp(TM3Tile& swapped, std::vector<TM3Tile*> cells) 
     for (TM3Tile* const t : cells) {
         if (!t->chip) continue;
         t->chip->CountDrawPosition();
-        CreateFantom(t->chip, t->chip->actDrawX, t->chip->actDrawY, swapped.ActDrawX, swapped.actDrawY, 0.02f);
+        CreateFantom(t->chip, t->chip->actDrawX, t->chip->actDrawY, swapped.ActDrawX, swapped.actDrawY,
+                     0.02f);
     }
 }
 
@@ -259,8 +260,8 @@ void TM3Game::_drawChain() {
             pen.r = 255;
             pen.g = 0;
             pen.b = 255;
-            plat::DrawLine(static_cast<float>(lastCDrawX), static_cast<float>(lastCDrawY), static_cast<float>(x),
-                           static_cast<float>(y));
+            plat::DrawLine(static_cast<float>(lastCDrawX), static_cast<float>(lastCDrawY),
+                           static_cast<float>(x), static_cast<float>(y));
             plat::ResetPen();
         }
         lastCDrawX = x;

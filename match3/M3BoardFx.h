@@ -17,8 +17,8 @@ public:
     virtual void ChestPieces(float x, float y) = 0;
     virtual void FlyCollectChip(const TM3ChipData& kind, int x, int y, float toX, float toY) = 0;
     virtual void FlyAttackChip(const TM3ChipData& kind, int x, int y, int ms) = 0;
-    virtual void FlyOutAndFlyInChip(const std::shared_ptr<TM3Chip>& chip, const TM3ChipData* kind, int x, int y,
-                                    int delay, int ms) = 0;
+    virtual void FlyOutAndFlyInChip(const std::shared_ptr<TM3Chip>& chip, const TM3ChipData* kind, int x,
+                                    int y, int delay, int ms) = 0;
 };
 
 extern TM3BoardFxSink* M3BoardFx;

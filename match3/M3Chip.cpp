@@ -42,7 +42,7 @@ TParticlePackage* Package() {
 } // namespace
 
 const char* M3ChipStateName(int state) {
-    static const char* const names[] = {"NOTHING",           "FALL",    "FALL LEFT",    "FALL RIGHT",
+    static const char* const names[] = {"NOTHING",          "FALL",    "FALL LEFT",    "FALL RIGHT",
                                         "WAIT FOR DESTROY", "DESTROY", "DESTROY BASIC"};
     return state >= 0 && state <= 6 ? names[state] : "";
 }
@@ -212,11 +212,20 @@ void TM3Chip::_update_STATE_WaitForDestroy() {
     }
     state = M3CHIP_DESTROY;
     switch (destroyType) {
-    case 0: SfxChipDestroy(); break;
-    case 1: SfxChipDestroyCross(); break;
-    case 2: SfxChipDestroyBomb(); break;
-    case 5: SfxChipDestroyBurn(); break;
-    default: break;
+    case 0:
+        SfxChipDestroy();
+        break;
+    case 1:
+        SfxChipDestroyCross();
+        break;
+    case 2:
+        SfxChipDestroyBomb();
+        break;
+    case 5:
+        SfxChipDestroyBurn();
+        break;
+    default:
+        break;
     }
     if (myTile) myTile->MatchAtMe();
     DestroyStart_MainGame();
@@ -243,7 +252,9 @@ void TM3Chip::_update_STATE_Destroy() {
         }
         _destroyBasic();
         break;
-    case 1: _destroyCross(); break;
+    case 1:
+        _destroyCross();
+        break;
     case 5:
         if (statePer >= 0.5f) {
             const float k = (statePer - 0.5f) / 0.5f;
@@ -251,8 +262,11 @@ void TM3Chip::_update_STATE_Destroy() {
             rot = 90.0f * k;
         }
         break;
-    case 6: Heat = statePer <= 0.7f ? statePer / 0.7f : 1.0f - (statePer - 0.7f) / 0.3f; break;
-    default: break;
+    case 6:
+        Heat = statePer <= 0.7f ? statePer / 0.7f : 1.0f - (statePer - 0.7f) / 0.3f;
+        break;
+    default:
+        break;
     }
     if (statePer < 0.3f) {
         const float k = std::sin(statePer / 0.3f * 90.0f * kDegToRad);
@@ -475,8 +489,8 @@ void TM3Chip::_spawnOver(void (*effect)(float, float, int, int, int, int, int, i
     CountDrawPosition();
     for (int n = 0; n < count; ++n)
         effect(actDrawX + static_cast<float>(plat::RandomInt(-24, 24)),
-               actDrawY + static_cast<float>(plat::RandomInt(-24, 24)), 0, 0, 0, 16, 500, plat::RandomInt(0, 200),
-               Package());
+               actDrawY + static_cast<float>(plat::RandomInt(-24, 24)), 0, 0, 0, 16, 500,
+               plat::RandomInt(0, 200), Package());
 }
 
 void TM3Chip::UpdateSpecialOver_Hammer() {

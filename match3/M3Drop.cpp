@@ -92,8 +92,9 @@ void TM3Drop::Generate() {
     const int now = AppMilliSecs();
     if (now < PartTime) return;
     PartTime = now + 25;
-    EffectChipBurst(x + static_cast<float>(plat::RandomInt(-8, 8)), y + static_cast<float>(plat::RandomInt(-8, 8)),
-                    0, 0, 0, 16, 500, plat::RandomInt(0, 100), MainGame ? MainGame->MainPackage() : nullptr);
+    EffectChipBurst(x + static_cast<float>(plat::RandomInt(-8, 8)),
+                    y + static_cast<float>(plat::RandomInt(-8, 8)), 0, 0, 0, 16, 500, plat::RandomInt(0, 100),
+                    MainGame ? MainGame->MainPackage() : nullptr);
 }
 
 void TM3Drop::draw() {
@@ -115,7 +116,8 @@ void TM3Drop::destroy() {
     if (obj) obj->Free();
 }
 
-void CreateFantom(std::shared_ptr<TM3Chip> chip, float x, float y, float targetX, float targetY, float speed) {
+void CreateFantom(std::shared_ptr<TM3Chip> chip, float x, float y, float targetX, float targetY,
+                  float speed) {
     auto f = std::make_shared<TM3ChipFantom>();
     f->x = x;
     f->y = y;

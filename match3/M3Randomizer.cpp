@@ -117,7 +117,8 @@ void M3Randomizer::AddMoveDir(TRandGrid& grid, int& r, int& c, int dr, int dc) {
     c = std::clamp(c + dc, 0, cols - 1);
     for (int y = r - 1; y <= r + 1; ++y)
         for (int x = c - 1; x <= c + 1; ++x)
-            if (y >= 0 && x >= 0 && y < rows && x < cols) grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].id = 1;
+            if (y >= 0 && x >= 0 && y < rows && x < cols)
+                grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)].id = 1;
     actR = r;
     actC = c;
 }

@@ -1,20 +1,20 @@
 #include "match3/M3Tile.h"
 
 #include "App/Convert.h"
-#include "App/TextHelpers.h"
-#include "match3/M3Chip.h"
-#include "match3/M3Data.h"
-#include "match3/M3Game.h"
-#include "match3/M3Level.h"
-#include "match3/M3Log.h"
 #include "App/FrameTime.h"
 #include "App/Mouse.h"
 #include "App/SoundCues.h"
+#include "App/TextHelpers.h"
 #include "effects/EffectRecipes.h"
 #include "match3/M3BoardFx.h"
+#include "match3/M3Chip.h"
+#include "match3/M3Data.h"
 #include "match3/M3Drop.h"
+#include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Images.h"
+#include "match3/M3Level.h"
+#include "match3/M3Log.h"
 #include "match3/M3Play.h"
 #include "platform/Draw.h"
 
@@ -119,8 +119,8 @@ int TM3Tile::isFreeToSwapChip() const {
 }
 
 int TM3Tile::isOver() const {
-    return Mouse.x >= ActDrawX - tileWHalf && Mouse.x <= ActDrawX + tileWHalf && Mouse.y >= actDrawY - tileHHalf &&
-           Mouse.y <= actDrawY + tileHHalf;
+    return Mouse.x >= ActDrawX - tileWHalf && Mouse.x <= ActDrawX + tileWHalf &&
+           Mouse.y >= actDrawY - tileHHalf && Mouse.y <= actDrawY + tileHHalf;
 }
 
 int TM3Tile::isBlockedForWalk() const {
@@ -153,7 +153,8 @@ void TM3Tile::RemoveObstacle_Effect() {
         CreateChestPieces(ActDrawX, actDrawY);
         SfxChestBreak();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

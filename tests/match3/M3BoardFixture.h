@@ -49,7 +49,9 @@ public:
 // Every flight and piece of debris the board starts, by name.
 class RecordingFx : public TM3BoardFxSink {
 public:
-    void CrashedTile(const TM3TileData& kind, float, float) override { log.push_back("shards" + std::to_string(kind.id)); }
+    void CrashedTile(const TM3TileData& kind, float, float) override {
+        log.push_back("shards" + std::to_string(kind.id));
+    }
     void FlyingCash(int, int) override { log.push_back("coin"); }
     void ChainPieces(float, float, bool mirrored) override { log.push_back(mirrored ? "chain2" : "chain"); }
     void ChestPieces(float, float) override { log.push_back("chest"); }
@@ -60,7 +62,8 @@ public:
         log.push_back("attack" + std::to_string(kind.id));
         attackMs = ms;
     }
-    void FlyOutAndFlyInChip(const std::shared_ptr<TM3Chip>&, const TM3ChipData*, int, int, int, int) override {
+    void FlyOutAndFlyInChip(const std::shared_ptr<TM3Chip>&, const TM3ChipData*, int, int, int,
+                            int) override {
         log.push_back("shuffle");
     }
     int Count(const std::string& what) const {

@@ -93,9 +93,9 @@ TEST(M3Board, CountDistanceIsStrictAndTiesGiveNone) {
         float dx, dy;
         int dir;
     };
-    const Case cases[] = {{10, -10, M3DIR_NONE}, {10, 0, M3DIR_NONE},  {11, 0, M3DIR_RIGHT}, {-11, 0, M3DIR_LEFT},
-                          {0, 11, M3DIR_DOWN},   {0, -11, M3DIR_UP},   {0, 0, M3DIR_NONE},   {30, 29, M3DIR_RIGHT},
-                          {0, 10, M3DIR_NONE}};
+    const Case cases[] = {{10, -10, M3DIR_NONE}, {10, 0, M3DIR_NONE},   {11, 0, M3DIR_RIGHT},
+                          {-11, 0, M3DIR_LEFT},  {0, 11, M3DIR_DOWN},   {0, -11, M3DIR_UP},
+                          {0, 0, M3DIR_NONE},    {30, 29, M3DIR_RIGHT}, {0, 10, M3DIR_NONE}};
     for (const Case& c : cases)
         EXPECT_EQ(b.game().CountDistance(100, 100, 100 + c.dx, 100 + c.dy), c.dir) << c.dx << "," << c.dy;
 }

@@ -36,7 +36,8 @@ TEST(M3Drop, FallsBouncesAtHalfSpeedAndFadesAfterASlowBounce) {
                 EXPECT_EQ(drop->isRotating, 1);
                 incoming.push_back(in);
             }
-            if (drop->dAlpha == 0.0f && (incoming.empty() || incoming.back() >= 4.0f)) fadedBeforeSlowBounce = true;
+            if (drop->dAlpha == 0.0f && (incoming.empty() || incoming.back() >= 4.0f))
+                fadedBeforeSlowBounce = true;
         }
         EXPECT_TRUE(list.empty());
         EXPECT_FALSE(fadedBeforeSlowBounce);

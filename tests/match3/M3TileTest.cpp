@@ -18,7 +18,9 @@ struct LayerCase {
 
 TEST(M3Tile, MatchAtMeStepsOneLayerIntoItsYoungerForm) {
     const LayerCase cases[] = {
-        {"3", 2, 0, 1, "shards3"}, {"2", 1, 0, 1, "shards2"}, {"1", 1, 0, 0, ""},
+        {"3", 2, 0, 1, "shards3"},
+        {"2", 1, 0, 1, "shards2"},
+        {"1", 1, 0, 0, ""},
         {"3|4", 3, 0, 0, ""}, // a cover without younger form goes, the floor stays shielded
     };
     for (const LayerCase& c : cases) {
@@ -109,7 +111,8 @@ TEST(M3Tile, MatchWithDestroyOnAnObstacleOnlyRemovesIt) {
 }
 
 TEST(M3Tile, CreatorRefillsOnlyWhenEmpty) {
-    Board b(BoardText(Rows({{"1"}, {"1 2"}}), 2, 1, "creators {\ni = 2\nc1 = 0, 0\nc2 = 1, 0\n}\n", "4 4 4 4 4 4"));
+    Board b(BoardText(Rows({{"1"}, {"1 2"}}), 2, 1, "creators {\ni = 2\nc1 = 0, 0\nc2 = 1, 0\n}\n",
+                      "4 4 4 4 4 4"));
     b.at(0, 0)->update();
     b.at(1, 0)->update();
     ASSERT_NE(b.chip(0, 0), nullptr);
