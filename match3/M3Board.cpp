@@ -20,6 +20,7 @@ void TM3Game::SetSpeedScroll(float v) {
 }
 
 void TM3Game::FreeLevel() {
+    M3TileQueryList.clear();
     if (level) level->Free();
 }
 

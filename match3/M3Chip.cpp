@@ -358,9 +358,12 @@ void TM3Chip::FallLeft() {
 }
 
 void TM3Chip::DestroyNow() {
-    if (myTile && myTile->chip.get() == this) {
-        const std::shared_ptr<TM3Chip> keep = myTile->chip;
-        myTile->chip.reset();
+    // Whoever holds the chip now must not reach the cell through it: the cell may go first.
+    TM3Tile* const cell = myTile;
+    myTile = nullptr;
+    if (cell && cell->chip.get() == this) {
+        const std::shared_ptr<TM3Chip> keep = cell->chip;
+        cell->chip.reset();
     }
 }
 

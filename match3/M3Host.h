@@ -26,6 +26,11 @@ public:
     virtual bool HasMonster() const = 0;
     virtual TM3DropList& DropsList() = 0;
     virtual TParticlePackage* MainPackage() = 0;
+    virtual TParticlePackage* SecondPackage() = 0;
+    // A chip collected by the power-up button with that id.
+    virtual void AddPowerUpCollect(int buttonId) = 0;
+    // The power-up that was started is handed back.
+    virtual void ReversePowerUpNow(int pwrId) = 0;
     // Alpha of the board border.
     virtual float FrameA() const = 0;
 };

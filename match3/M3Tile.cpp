@@ -134,8 +134,20 @@ void TM3Tile::DropChip() {
     if (!chip) return;
     // Drops draw in screen units: start where the chip is seen.
     CountDrawPosition();
-    CreateDrop(chip, ActDrawX, actDrawY, myM3Game, myM3Game ? &myM3Game->dropsList : nullptr);
-    chip.reset();
+    const std::shared_ptr<TM3Chip> dropped = std::move(chip);
+    dropped->myTile = nullptr;
+    CreateDrop(dropped, ActDrawX, actDrawY, myM3Game, myM3Game ? &myM3Game->dropsList : nullptr);
+}
+
+void TM3Tile::SetCharacter(void* newCharacter, int keepChip) {
+    character = newCharacter;
+    ozn = 1;
+    if (keepChip) {
+        DropChip();
+    } else if (chip) {
+        chip->myTile = nullptr;
+        chip.reset();
+    }
 }
 
 void TM3Tile::RemoveObstacle_Effect() {
@@ -306,8 +318,9 @@ void TM3Tile::DrawFrame() {
     if (Frame.empty() || !BoardBorderImage) return;
     plat::ResetPen();
     plat::CurrentPen().alpha = MainGame ? MainGame->FrameA() : 1.0f;
+    const int frames = plat::ImageFrames(*BoardBorderImage);
     for (const int code : Frame)
-        plat::DrawImage(*BoardBorderImage, ActDrawX + 1.0f, actDrawY, code);
+        if (code < frames) plat::DrawImage(*BoardBorderImage, ActDrawX + 1.0f, actDrawY, code);
 }
 
 void TM3Tile::drawObstacles() {

@@ -34,6 +34,8 @@ public:
     int isOver() const;
     int isBlockedForWalk() const;
 
+    // With keepChip the chip drops off the board, else it is simply cleared.
+    void SetCharacter(void* newCharacter, int keepChip);
     void SetTrace(int v) { trace = v; }
     void SetLocked(int v) { locked = v; }
     void SetTileData(TM3TileData* kind, int layer);

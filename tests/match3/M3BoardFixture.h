@@ -37,10 +37,15 @@ public:
     bool HasMonster() const override { return monster; }
     TM3DropList& DropsList() override { return drops; }
     TParticlePackage* MainPackage() override { return nullptr; }
+    TParticlePackage* SecondPackage() override { return nullptr; }
+    void AddPowerUpCollect(int buttonId) override { collected.push_back(buttonId); }
+    void ReversePowerUpNow(int pwrId) override { reversed.push_back(pwrId); }
     float FrameA() const override { return 1.0f; }
 
     std::vector<Score> scores;
     int cash = 0;
+    std::vector<int> collected;
+    std::vector<int> reversed;
     int collectKind = 0;
     bool monster = false;
     TM3DropList drops;

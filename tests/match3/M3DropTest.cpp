@@ -72,6 +72,33 @@ TEST(M3Drop, DropsLeavingTogetherAllLeave) {
     EXPECT_TRUE(list.empty());
 }
 
+TEST(M3Drop, DropsOutliveTheirLevel) {
+    Board b(OneChip());
+    std::shared_ptr<TM3Chip> chip = b.at(0, 0)->chip;
+    chip->Destroy(0, 0);
+    chip->update();
+    ASSERT_EQ(b.host.drops.size(), 1u);
+    EXPECT_EQ(chip->myTile, nullptr);
+    b.game().FreeLevel();
+    b.game().SetLevel(nullptr);
+    b.level.reset();
+    for (int frame = 0; frame < 5; ++frame)
+        UpdateDrops(b.host.drops);
+    EXPECT_EQ(b.host.drops.size(), 1u);
+}
+
+TEST(M3Drop, CharacterOnACellDropsOrClearsItsChip) {
+    Board b(OneChip());
+    int character = 0;
+    b.at(0, 0)->SetCharacter(&character, 1);
+    b.at(0, 1)->SetCharacter(&character, 0);
+    EXPECT_EQ(b.chip(0, 0), nullptr);
+    EXPECT_EQ(b.chip(0, 1), nullptr);
+    EXPECT_EQ(b.at(0, 0)->ozn, 1);
+    EXPECT_EQ(b.game().dropsList.size(), 1u);
+    EXPECT_EQ(b.at(0, 0)->isBlockedForWalk(), 2);
+}
+
 TEST(M3Drop, CellDropStartsWhereTheChipIsSeen) {
     Board b(OneChip());
     b.level->mx = 200;
