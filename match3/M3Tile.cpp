@@ -42,8 +42,7 @@ int TM3Tile::isChestObstacleTop() const {
 }
 
 int TM3Tile::isFreeToChipFall() const {
-    // Board characters are not placed by the data readers.
-    return !chip && !locked && HasFloor();
+    return !chip && !character && !locked && HasFloor();
 }
 
 int TM3Tile::isFreeToMoveChip() const {

@@ -97,6 +97,7 @@ TEST(M3Drop, CharacterOnACellDropsOrClearsItsChip) {
     EXPECT_EQ(b.at(0, 0)->ozn, 1);
     EXPECT_EQ(b.game().dropsList.size(), 1u);
     EXPECT_EQ(b.at(0, 0)->isBlockedForWalk(), 2);
+    EXPECT_FALSE(b.at(0, 0)->isFreeToChipFall());
 }
 
 TEST(M3Drop, CellDropStartsWhereTheChipIsSeen) {
