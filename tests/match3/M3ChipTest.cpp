@@ -194,6 +194,30 @@ TEST(M3Chip, DelayedDestroyWaitsThenAnimates) {
     }
 }
 
+TEST(M3Chip, DestroyKindsTakeTheirOwnTime) {
+    struct Case {
+        int kind;
+        int updates;
+    };
+    for (const Case c : {Case{1, 10}, Case{2, 29}, Case{5, 29}, Case{6, 29}}) {
+        SCOPED_TRACE(c.kind);
+        Board b(BoardText(Rows({{"1 2"}}), 1, 1));
+        std::shared_ptr<TM3Chip> chip = b.at(0, 0)->chip;
+        chip->Destroy(0, c.kind);
+        chip->update(); // the wait ends and the destroy starts
+        int n = 0;
+        float maxHeat = 0;
+        while (b.chip(0, 0) && n < 100) {
+            chip->update();
+            maxHeat = std::max(maxHeat, chip->Heat);
+            ++n;
+        }
+        EXPECT_NEAR(n, c.updates, 1);
+        EXPECT_EQ(maxHeat > 0.9f, c.kind == 6); // the heat destroy glows up and back
+        EXPECT_TRUE(b.host.scores.empty());
+    }
+}
+
 TEST(M3Chip, HeatDropsTheChipWithoutScore) {
     Board b(BoardText(Rows({{"1 2"}}), 1, 1));
     std::shared_ptr<TM3Chip> chip = b.at(0, 0)->chip;
