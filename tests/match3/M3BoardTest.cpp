@@ -213,6 +213,36 @@ TEST_F(M3BoardDraw, LayersDrawInOrderWhereTheLevelPutsThem) {
     EXPECT_EQ(rgb(156, 156), 0xFF0000u); // a floor without chip
 }
 
+TEST_F(M3BoardDraw, BorderLiesOverTheFloorAndUnderTheChips) {
+    Board b(BoardText(Rows({{"2 1"}}), 1, 1));
+    qvtest::TempDir pics;
+    b.game().GetTileDataById(2)->gfx.path = Square(pics, "floor.png", 56, 0xFFFF0000u);
+    b.game().GetChipDataById(1)->gfx[0].path = Square(pics, "c1.png", 30, 0xFF00FF00u);
+    plat::Pixmap strip;
+    strip.width = M3_BORDER_FRAME_SIZE * M3_BORDER_FRAMES;
+    strip.height = M3_BORDER_FRAME_SIZE;
+    strip.argb.assign(static_cast<std::size_t>(strip.width * strip.height), 0xFFFF00FFu);
+    const std::string stripPath = pics.path() + "/border.png";
+    ASSERT_TRUE(plat::SavePixmapPng(stripPath, strip));
+    BoardBorderImage =
+        plat::LoadFrames(stripPath, M3_BORDER_FRAME_SIZE, M3_BORDER_FRAME_SIZE, 0, M3_BORDER_FRAMES);
+    ASSERT_NE(BoardBorderImage, nullptr);
+    plat::MidHandle(*BoardBorderImage);
+    b.level->mx = 100;
+    b.level->my = 100;
+    b.game().draw();
+    BoardBorderImage = nullptr;
+    const plat::Pixmap frame = plat::ReadFrame();
+    const auto rgb = [&](int x, int y) { return frame.at(x, y) & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(100, 100), 0x00FF00u); // the chip over the border
+    EXPECT_EQ(rgb(120, 100), 0xFF00FFu); // the border over the floor
+    // 72 units wide about the cell centre moved one unit right.
+    EXPECT_EQ(rgb(64, 100), 0x000000u);
+    EXPECT_EQ(rgb(65, 100), 0xFF00FFu);
+    EXPECT_EQ(rgb(136, 100), 0xFF00FFu);
+    EXPECT_EQ(rgb(137, 100), 0x000000u);
+}
+
 TEST_F(M3BoardDraw, EngineFromTheGameDataDrawsALevel) {
     ASSERT_EQ(chdir(QV_BINARY_DIR), 0);
     const std::string path = M3LevelPath(1, 1);
