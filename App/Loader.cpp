@@ -1,8 +1,15 @@
 #include "App/Loader.h"
 
-std::vector<LoaderRef> Loaders;
+#include <algorithm>
+
+std::vector<TLoader*> Loaders;
+
+TLoader::~TLoader() {
+    std::erase(Loaders, this);
+}
 
 void TLoader::Init(int, std::string_view name, bool) {
     Name = name;
-    Loaders.push_back(shared_from_this());
+    Free();
+    Loaders.push_back(this);
 }

@@ -1,23 +1,20 @@
 #pragma once
-// A loader: a named object that the loading screen sets up once and never shows. Only its
-// OnSetup runs; it has no text file and no layout.
-#include <memory>
-#include <string>
+// A loader: a screen that the loading screen sets up once and never shows. Only its OnSetup
+// runs; it has no text file and no layout, and the screen manager does not list it.
+#include "App/Screen.h"
+
 #include <string_view>
 #include <vector>
 
-class TLoader : public std::enable_shared_from_this<TLoader> {
+class TLoader : public TScreen {
 public:
-    virtual ~TLoader() = default;
+    // Leaves Loaders.
+    ~TLoader() override;
 
-    std::string Name;
-
-    // Keeps the name only and joins Loaders; the object must already be held by a shared_ptr.
-    virtual void Init(int id, std::string_view name, bool registerIt);
-    virtual void Setup() { OnSetup(); }
-    virtual void OnSetup() {}
+    // Keeps the name only (not the id, not the flag), frees its children and joins Loaders.
+    void Init(int id, std::string_view name, bool registerIt) override;
+    void Setup() override { OnSetup(); }
 };
-using LoaderRef = std::shared_ptr<TLoader>;
 
-// Every loader, in creation order.
-extern std::vector<LoaderRef> Loaders;
+// Every loader alive, in creation order; their creators own them.
+extern std::vector<TLoader*> Loaders;

@@ -6,8 +6,8 @@ void TCaptionsLoader::OnSetup() {
     LoadCaptionImages();
 }
 
-std::shared_ptr<TCaptionsLoader> CreateCaptionsLoader() {
-    auto loader = std::make_shared<TCaptionsLoader>();
+std::unique_ptr<TCaptionsLoader> CreateCaptionsLoader() {
+    auto loader = std::make_unique<TCaptionsLoader>();
     loader->Init(-2, "CaptionsLoader", true);
     return loader;
 }

@@ -2,10 +2,12 @@
 // Loads the caption pictures while the loading screen runs.
 #include "App/Loader.h"
 
+#include <memory>
+
 class TCaptionsLoader : public TLoader {
 public:
     void OnSetup() override;
 };
 
 // Id -2, "CaptionsLoader"; it joins Loaders.
-std::shared_ptr<TCaptionsLoader> CreateCaptionsLoader();
+std::unique_ptr<TCaptionsLoader> CreateCaptionsLoader();

@@ -1,4 +1,5 @@
 #include "effects/Captions.h"
+#include "App/Control.h"
 #include "App/Paths.h"
 #include "App/Settings.h"
 #include "App/Sound.h"
@@ -228,10 +229,12 @@ TEST_F(Captions, LoaderReadsTheLanguageWords) {
     const plat::Pixmap pixmap{6, 4, std::vector<std::uint32_t>(pixels, pixels + 24)};
     dir.write("Local/en/gfx/captions/.keep", "");
     ASSERT_TRUE(plat::SavePixmapPng(dir / "Local/en/gfx/captions/Go.png", pixmap));
-    const auto loader = CreateCaptionsLoader();
+    auto loader = CreateCaptionsLoader();
     EXPECT_EQ(loader->Name, "CaptionsLoader");
-    EXPECT_EQ(Loaders.back(), loader);
-    loader->Setup();
+    ASSERT_FALSE(Loaders.empty());
+    EXPECT_EQ(Loaders.back(), loader.get());
+    EXPECT_EQ(Control.GetScreenByName("CaptionsLoader"), nullptr);
+    loader->Setup(); // the set-up alone: no text file and no layout are read
     ASSERT_NE(CaptionImages[0], nullptr);
     ASSERT_NE(CaptionImages[0]->image, nullptr);
     EXPECT_FLOAT_EQ(CaptionImages[0]->hx, 3);
@@ -245,7 +248,9 @@ TEST_F(Captions, LoaderReadsTheLanguageWords) {
     Frame(16); // draws a missing word: nothing happens
     BDIR = savedBase;
     LANG = savedLang;
-    Loaders.pop_back();
+    const TLoader* gone = loader.get();
+    loader.reset();
+    EXPECT_EQ(std::find(Loaders.begin(), Loaders.end(), gone), Loaders.end());
 }
 
 // The shipped words load through the same loader.

@@ -582,6 +582,19 @@ TEST(RecipeDetail, MonsterDefeatDebrisDelays) {
     EXPECT_EQ(*delays.rbegin(), 480);
 }
 
+// The streaks of a ring blast start at angle 0 and step round; the last one stops short of 360.
+TEST(RecipeDetail, RingBlastAngles) {
+    qvtest::HandClock clock;
+    const ParticlePackageRef package = CreateParticlePackage(100);
+    EffectSmallBlast(0, 0, 1, 0, 500, 25, 0, 0, 0, 1, package.get());
+    std::vector<float> angles;
+    for (const TParticle* p : LiveLight(*package))
+        angles.push_back(p->posRotX1);
+    ASSERT_EQ(angles.size(), 14u);
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_FLOAT_EQ(angles[i], 25.0f * static_cast<float>(i));
+}
+
 // Jittered channels stay inside 0..255 even at the edge of their range.
 TEST(RecipeDetail, JitterIsClamped) {
     qvtest::HandClock clock;

@@ -218,6 +218,18 @@ TEST_F(ParticleTest, AnUndrawnPackageStandsStillAndJumpsWhenDrawnAgain) {
     EXPECT_EQ(particle->isOnUse, 0);
 }
 
+TEST_F(ParticleTest, OnlyTheGameClockMovesAParticleNotTheFrameLength) {
+    TParticle* const particle = Path({.x2 = 100, .isUsingBothPoints = -1});
+    Advance(100);
+    FrameDelta = 1;
+    package->draw();
+    FrameDelta = 30;
+    package->draw();
+    package->draw();
+    FrameDelta = 0;
+    EXPECT_FLOAT_EQ(particle->x, 10);
+}
+
 TEST_F(ParticleTest, AParticleWithoutALifetimeEndsAtItsStart) {
     TParticle* const particle = SpawnParticle({.x2 = 8, .lifeTime = 0, .package = package.get()});
     package->draw();

@@ -168,6 +168,10 @@ TEST_F(ScreenEffects, CatapultBallFliesAndBursts) {
     EXPECT_FLOAT_EQ(second->p, 0.01f);
     EXPECT_FLOAT_EQ(ball->x, ball->x2);
     EXPECT_EQ(qvtest::LiveAlpha(*TownParticles).size(), 6u);
+    for (const TParticle* p : qvtest::LiveAlpha(*TownParticles)) {
+        EXPECT_FLOAT_EQ(p->ox, std::trunc(ball->x2));
+        EXPECT_EQ(p->lifeTime, 2000);
+    }
     EXPECT_TRUE(qvtest::LiveLight(*TownParticles).empty());
 }
 
