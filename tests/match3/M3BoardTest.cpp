@@ -173,7 +173,7 @@ std::string Square(qvtest::TempDir& dir, const std::string& name, int size, std:
 
 class M3BoardDraw : public ::testing::Test {
 protected:
-    static constexpr int kW = 400, kH = 300;
+    static constexpr int kW = 1024, kH = 768;
     void SetUp() override {
         plat::Shutdown();
         plat::StartOptions options;
@@ -243,24 +243,35 @@ TEST_F(M3BoardDraw, BorderLiesOverTheFloorAndUnderTheChips) {
     EXPECT_EQ(rgb(137, 100), 0x000000u);
 }
 
-TEST_F(M3BoardDraw, EngineFromTheGameDataDrawsALevel) {
+TEST_F(M3BoardDraw, EngineFromTheGameDataDrawsTheGemsWhereTheLevelPutsThem) {
     ASSERT_EQ(chdir(QV_BINARY_DIR), 0);
-    const std::string path = M3LevelPath(1, 1);
     if (plat::GetFileType(GetBaseDir() + "gfx/Match3") != plat::FileFolder)
         GTEST_SKIP() << "no pictures of the board yet";
     qvtest::CaptureStdout out;
     std::unique_ptr<TM3Game> game = CreateM3GameFromData();
-    std::unique_ptr<TM3Level> level = CreateM3Level(path, game.get(), 0);
+    std::unique_ptr<TM3Level> level = CreateM3Level(M3LevelPath(1, 1), game.get(), 0);
     game->SetLevel(level.get());
     LoadM3BoardImages();
-    level->CenterLevelCenterAt(200, 150);
+    level->CenterLevelCenterAt(512, 410);
     game->draw();
     out.finish();
     const plat::Pixmap frame = plat::ReadFrame();
-    int lit = 0;
-    for (const std::uint32_t p : frame.argb)
-        lit += (p & 0xFFFFFFu) != 0;
-    EXPECT_GT(lit, kW * kH / 10);
+    int checked = 0;
+    for (const auto& t : level->tile) {
+        if (!t->chip || !t->obstacles.empty()) continue;
+        plat::Pixmap gem;
+        ASSERT_TRUE(plat::LoadPixmap(t->chip->cd->gfx[0].path, gem)) << t->chip->cd->gfx[0].path;
+        const std::uint32_t want = gem.at(gem.width / 2, gem.height / 2);
+        if ((want >> 24) != 255) continue; // only opaque centres show the gem's own colour
+        const int x = static_cast<int>(level->mx + t->drawX);
+        const int y = static_cast<int>(level->my + t->drawY);
+        const std::uint32_t got = frame.at(x, y);
+        for (const int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 255), static_cast<int>((want >> shift) & 255), 2)
+                << "cell " << t->r << "," << t->c;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
     game->SetLevel(nullptr);
     ChipLightImage = nullptr;
     BoardBorderImage = nullptr;
