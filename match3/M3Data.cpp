@@ -156,3 +156,7 @@ const TM3AnimData* TM3ChipData::GetAnim(int animId) const {
         if (anim.id == animId) return &anim;
     return nullptr;
 }
+
+void TM3ChipData::Draw(float x, float y, int frame) const {
+    if (const TM3ImgRef* const img = GetGFX(frame)) img->Draw(x, y);
+}

@@ -48,6 +48,8 @@ public:
     // The animation with that id, or null.
     const TM3AnimData* GetAnim(int animId) const;
     bool SoftwareShadow() const { return gfxShadow.empty(); }
+    // Frame `frame` at (x, y) with the current pen. Chips show no shadow.
+    void Draw(float x, float y, int frame) const;
 };
 
 // One obstacle kind; a cell holds a stack of them.

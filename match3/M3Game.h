@@ -2,6 +2,7 @@
 // The board engine's kinds and settings: the four engine files, read once at start, and the
 // lookups that levels use to turn ids into kinds.
 #include "match3/M3Data.h"
+#include "match3/M3Host.h"
 
 #include <memory>
 #include <string_view>
@@ -10,7 +11,15 @@
 class TM3Chip;
 class TM3Level;
 class TM3Tile;
+class TM3Play;
 class TRCMFile;
+
+// The one list the cross, box and chips-of-a-kind queries empty and refill; use a result
+// before the next such query.
+extern std::vector<TM3Tile*> M3TileQueryList;
+
+// Drag directions of CountDistance.
+enum : int { M3DIR_LEFT = 0, M3DIR_UP = 1, M3DIR_RIGHT = 2, M3DIR_DOWN = 3, M3DIR_NONE = 4 };
 
 class TM3Game {
 public:
@@ -45,13 +54,65 @@ public:
     void SetMatchType(int v);
     void SetMinMoves(float x, float y);
     void SetLevel(TM3Level* l) { level = l; }
+    void SetSpeedScroll(float v);
+    void SetupArrays() {}
+    void Init_Characters() {} // no board character kinds are loaded
+    void FreeLevel();
+
+    // Board power-up made by a swap that matched 5 to 8 cells.
+    void CreateBoardPowerUp(TM3Tile& swapped, std::vector<TM3Tile*> cells);
+    std::vector<TM3Chip*> CreateFreeChipsList() const;
+
+    // Uniform among the level's available kinds, counting filled entries only; 0 for none.
+    int GetRandomChipId() const;
+    std::vector<TM3Tile*> GetRandomChipsList(int n) const;
+    std::vector<TM3Tile*> GetMatchedTiles(TM3Tile& cell);
+    TM3Tile* GetTileByVector(const TM3Tile& cell, int dr, int dc) const;
+    TM3Chip* GetChipFromTile(const TM3Tile* cell) const;
+    TM3Tile* GetTileRC(int r, int c) const;
+    // These three fill M3TileQueryList and return it.
+    const std::vector<TM3Tile*>& GetCrossTiles(int r, int c, int n);
+    const std::vector<TM3Tile*>& GetBoxTiles(int r, int c, int n);
+    // The cells holding chips of that kind.
+    const std::vector<TM3Tile*>& GetAllChipsOfType(const TM3ChipData* kind, int withObstacles);
+    std::vector<TM3Chip*> GetAllFreeChips() const;
+
+    int CountAllChips() const;
+    int CountDistance(float x1, float y1, float x2, float y2) const;
+
+    int isPositionProper(int r, int c) const;
+    int isTileWithChip(int r, int c) const;
+    int isChipInTileByPosition(int r, int c) const { return isTileWithChip(r, c); }
+    int isChipExisting(int r, int c) const { return isTileWithChip(r, c); }
+    int isTileObstacled(const TM3Tile& cell) const;
+    int isTileObstacledByPosition(int r, int c) const;
+    int isTileFreeToMove(int r, int c) const;
+    int isTileFreeForFall(int r, int c) const;
+    int isTileUnavailable(int r, int c) const;
+    int isTileExisting(int r, int c) const;
+    int isTileANeighbor(const TM3Tile& a, const TM3Tile& b) const;
+    int isChipMatchedAfterFall(TM3Tile& cell);
+    int isChipBeforeLastInChain(const TM3Chip* chip) const;
+    int isChipMatch(const TM3Chip* a, const TM3Chip* b) const;
+    TM3Tile* isChipOnBoard(int id) const;
+
+    void EVENT_ObstacleRemove(int typ) { M3EVENT_ObstacleRemove = typ; }
+
+    void draw();
 
     std::vector<std::unique_ptr<TM3ChipData>> chipsList;
     std::vector<std::unique_ptr<TM3TileData>> tilesList;
     std::vector<std::unique_ptr<TM3Obstacle>> obstaclesList;
 
+    TM3DropList dropsList;
     TM3Level* level = nullptr;
+    TM3Play* play = nullptr; // the play rules; none before play exists
+    TM3Tile* lastOverTile = nullptr;
+    TM3Tile* overTile = nullptr;
+    TM3Tile* oTile = nullptr;
     TM3Tile* pTile = nullptr;
+    std::vector<TM3Chip*> chainList;
+    std::vector<TM3Chip*> groupList;
     float tileW = 0.0f;
     float tileH = 0.0f;
     float centerLevelX = 512.0f;
@@ -69,6 +130,30 @@ public:
     int isSideFallAvailable = 0;
     int isSlowFallAvailable = 0;
     int MatchType = 0; // 0 swap, 1 chain, 2 group
+    int oneFrameTime = 1000;
+    int actFrameTime = 0;
+    int UnclearedTiles = 0;
+    int M3EVENT_ChangedOverTile = 0;
+    int M3EVENT_SomethingIshappening = 0;
+    int M3EVENT_NothingHappeningStarts = 0;
+    int M3EVENT_ObstacleRemove = 0;
+    int M3EVENT_SwapPerformed = 0;
+    int lastCDrawX = 0;
+    int lastCDrawY = 0;
+    int ChipsAreMoving = 0;
+    int hx = 0;
+    int hy = 0;
+    int holded = 0;
+    TM3Chip* lastOChip = nullptr;
+    TM3Chip* chainCHip = nullptr;
+
+private:
+    void _drawTiles();
+    void _drawFrame();
+    void _drawChips();
+    void _drawChain();
+    void _drawGroup();
+    void _drawObstacles();
 };
 
 // The engine file paths under the base folder.

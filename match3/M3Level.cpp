@@ -110,6 +110,8 @@ void TM3Level::Init(int) {
 void TM3Level::Free() {
     myM3Game = nullptr;
     availableChips.clear();
+    for (const auto& cell : tile)
+        cell->Free();
     tile.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class TM3Chip;
+class TM3ChipData;
 class TM3Game;
 class TM3Level;
 class TM3Obstacle;
@@ -27,7 +28,14 @@ public:
     int isAvailableForPick() const;
     int isSingleTD() const { return td[1] == nullptr; }
     bool HasFloor() const { return td[0] != nullptr; }
+    int isChipOfType(const TM3ChipData* kind) const;
+    int isChipMoving() const;
+    int isFreeToSwapChip() const;
+    int isOver() const;
+    int isBlockedForWalk() const;
 
+    // With keepChip the chip drops off the board, else it is simply cleared.
+    void SetCharacter(void* newCharacter, int keepChip);
     void SetTrace(int v) { trace = v; }
     void SetLocked(int v) { locked = v; }
     void SetTileData(TM3TileData* kind, int layer);
@@ -39,13 +47,35 @@ public:
     // "layers chip obstacles trace locked", fields at single blanks.
     void SetDataFromString(std::string_view text);
 
+    void DropChip();
+    void RemoveObstacle_Effect();
+    void RemoveObstacle();
+    void PrintState() const;
+    void CheckMatchHere();
+    void ClearDebugInfo() { ozn = 0; }
+    void MatchChestNeighbors();
+    void MatchTileData(int layer, int removeWhenLast);
+    void MatchAtMe();
+    void MatchWithDestroy();
+    void FireSmallBombHere();
+    void LightUp(int delay, int duration);
+
+    void update();
+    void draw();
+    void DrawFrame();
+    void drawObstacles();
+    void drawObstaclesAt(float x, float y);
+    void Free();
+
     std::array<TM3TileData*, 2> td{}; // 0 floor, 1 cover
     TM3Level* myM3Level = nullptr;
     TM3Game* myM3Game = nullptr;
+    void* myM3FlyingTile = nullptr; // the flying tile showing the cell
     float tileW = 0.0f;
     float tileH = 0.0f;
     float tileWHalf = 0.0f;
     float tileHHalf = 0.0f;
+    void* character = nullptr;           // board characters are not placed yet
     std::vector<TM3Obstacle*> obstacles; // bottom first; never holds null
     std::shared_ptr<TM3Chip> chip;
     int locked = 0;
@@ -67,4 +97,8 @@ public:
     float dLight = 0.0f;
     int LightStartTime = 0;
     int LightTime = 0;
+
+private:
+    void _updateCreators();
+    void _updateLightUp();
 };

@@ -1,0 +1,3 @@
+#include "match3/M3Host.h"
+
+TM3Host* MainGame = nullptr;

@@ -1,0 +1,188 @@
+#pragma once
+// A board on a fake clock with a recording host: the engine files of M3Fixture, a level made
+// from row texts, and frame steps of 1000/60 ms.
+#include "App/FrameTime.h"
+#include "match3/M3BoardFx.h"
+#include "match3/M3Chip.h"
+#include "match3/M3Data.h"
+#include "match3/M3Drop.h"
+#include "match3/M3Game.h"
+#include "match3/M3Host.h"
+#include "match3/M3Level.h"
+#include "match3/M3Play.h"
+#include "match3/M3Tile.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "tests/match3/M3Fixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace m3test {
+
+struct Score {
+    int x, y, points;
+};
+
+class TestHost : public TM3Host {
+public:
+    void AddScore(int x, int y, int points) override { scores.push_back({x, y, points}); }
+    void AddCash(int coins) override { cash += coins; }
+    std::optional<plat::Vec2> isChipToBeCollected(const TM3ChipData& kind) override {
+        if (collectKind == kind.id) return plat::Vec2{900, 100};
+        return std::nullopt;
+    }
+    bool HasMonster() const override { return monster; }
+    TM3DropList& DropsList() override { return drops; }
+    TParticlePackage* MainPackage() override { return nullptr; }
+    TParticlePackage* SecondPackage() override { return nullptr; }
+    void AddPowerUpCollect(int buttonId) override { collected.push_back(buttonId); }
+    void ReversePowerUpNow(int pwrId) override { reversed.push_back(pwrId); }
+    float FrameA() const override { return 1.0f; }
+
+    std::vector<Score> scores;
+    int cash = 0;
+    std::vector<int> collected;
+    std::vector<int> reversed;
+    int collectKind = 0;
+    bool monster = false;
+    TM3DropList drops;
+};
+
+// Every flight and piece of debris the board starts, by name.
+class RecordingFx : public TM3BoardFxSink {
+public:
+    void CrashedTile(const TM3TileData& kind, float, float) override {
+        log.push_back("shards" + std::to_string(kind.id));
+    }
+    void FlyingCash(int, int) override { log.push_back("coin"); }
+    void ChainPieces(float, float, bool mirrored) override { log.push_back(mirrored ? "chain2" : "chain"); }
+    void ChestPieces(float, float) override { log.push_back("chest"); }
+    void FlyCollectChip(const TM3ChipData& kind, int, int, float, float) override {
+        log.push_back("collect" + std::to_string(kind.id));
+    }
+    void FlyAttackChip(const TM3ChipData& kind, int, int, int ms) override {
+        log.push_back("attack" + std::to_string(kind.id));
+        attackMs = ms;
+    }
+    void FlyOutAndFlyInChip(const std::shared_ptr<TM3Chip>&, const TM3ChipData*, int, int, int,
+                            int) override {
+        log.push_back("shuffle");
+    }
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (const std::string& s : log)
+            n += s == what;
+        return n;
+    }
+    std::vector<std::string> log;
+    int attackMs = 0;
+};
+
+// A match finder that answers from a table.
+class StubPlay : public TM3Play {
+public:
+    std::vector<TM3Tile*> GetMatchedTiles(TM3Tile& cell) override {
+        ++finderCalls;
+        return &cell == at ? answer : std::vector<TM3Tile*>{};
+    }
+    void MatchTilesList(const std::vector<TM3Tile*>& cells) override { matched.push_back(cells); }
+    void Cross(TM3Tile&) override { fired.push_back(101); }
+    void Lightning(TM3Tile&) override { fired.push_back(102); }
+    void Bomb(TM3Tile&) override { fired.push_back(103); }
+
+    TM3Tile* at = nullptr;
+    std::vector<TM3Tile*> answer;
+    int finderCalls = 0;
+    std::vector<std::vector<TM3Tile*>> matched;
+    std::vector<int> fired;
+};
+
+// A level of the given rows with the kinds 1-6.
+inline std::string BoardText(const std::string& rows, int r, int c, const std::string& extra = "",
+                             const std::string& chips = "1 2 3 4 5 6") {
+    return "level {\ndata {\navailableChips = \"" + chips + "\"\nsize = " + std::to_string(r) + ", " +
+           std::to_string(c) + "\ntime = 100\n}\ntile {\n" + rows + "}\n" + extra + "}\n";
+}
+
+// Row texts from cell descriptions: {"2 1", "2 2"} -> row0 = "2 1", "2 2".
+inline std::string Rows(const std::vector<std::vector<std::string>>& cells) {
+    std::string out;
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        out += "row" + std::to_string(r) + " = ";
+        for (std::size_t c = 0; c < cells[r].size(); ++c)
+            out += (c ? ", \"" : "\"") + cells[r][c] + "\"";
+        out += "\n";
+    }
+    return out;
+}
+
+class Board {
+public:
+    explicit Board(const std::string& levelText, float frameDelta = 1.0f) {
+        plat::SetClockForTests([this] { return wall_; });
+        PauseAppClock();
+        AppClockSum = 10000;
+        AppMilliSecs();
+        FrameDelta = frameDelta;
+        plat::SeedRandom(7);
+        MainGame = &host;
+        M3BoardFx = &fx;
+        FantomsList.clear();
+        M3TileQueryList.clear();
+        game().play = &play;
+        game().MatchType = 0;
+        const std::string path = engine.dir.write("level.txt", levelText);
+        qvtest::CaptureStdout out;
+        level = CreateM3Level(path, engine.game.get(), 0);
+        printed = out.finish();
+        game().SetLevel(level.get());
+    }
+    ~Board() {
+        game().SetLevel(nullptr);
+        FantomsList.clear();
+        host.drops.clear();
+        MainGame = nullptr;
+        M3BoardFx = nullptr;
+        FrameDelta = 1.0f;
+        plat::SetClockForTests({});
+        PauseAppClock();
+    }
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    TM3Game& game() { return *engine.game; }
+    TM3Tile* at(int r, int c) { return level->GetTileByPosition(r, c); }
+    TM3Chip* chip(int r, int c) { return at(r, c) ? at(r, c)->chip.get() : nullptr; }
+    int chipId(int r, int c) {
+        TM3Chip* const ch = chip(r, c);
+        return ch && ch->cd ? ch->cd->id : 0;
+    }
+    int floorId(int r, int c) { return at(r, c)->td[0] ? at(r, c)->td[0]->id : 0; }
+    int coverId(int r, int c) { return at(r, c)->td[1] ? at(r, c)->td[1]->id : 0; }
+
+    // Moves both clocks by one frame of 1000/60 ms.
+    void Tick() {
+        acc_ += 1000.0 / 60.0;
+        const int whole = static_cast<int>(acc_);
+        acc_ -= whole;
+        wall_ += whole;
+    }
+    void Advance(int ms) { wall_ += ms; }
+    int Now() { return AppMilliSecs(); }
+
+    Engine engine;
+    TestHost host;
+    RecordingFx fx;
+    StubPlay play;
+    std::unique_ptr<TM3Level> level;
+    std::string printed;
+
+private:
+    int wall_ = 10000;
+    double acc_ = 0;
+};
+
+} // namespace m3test
