@@ -1,9 +1,54 @@
 #include "App/Screen.h"
 
 #include "App/Control.h"
+#include "App/FrameTime.h"
+#include "App/Paths.h"
+#include "App/Tunables.h"
+#include "platform/Draw.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+int PopUpSideCounter = 0;
+
+namespace {
+
+void DiscardHits() {
+    plat::FlushKeys();
+    plat::FlushMouse();
+}
+
+bool IsFile(const std::string& path) {
+    return plat::GetFileType(path) == plat::FileRegular;
+}
+
+// sin(90 degrees x p): fast start, slow end.
+float EaseOut(float p) {
+    return static_cast<float>(std::sin(static_cast<double>(p) * std::numbers::pi / 2.0));
+}
+
+} // namespace
+
+// ---- TScreen
+
+void TScreen::Update() {
+    UpdatePopUpFade();
+    if (!ShowedPopUps.empty()) {
+        UpdatePopUps();
+        return;
+    }
+    TAppObj::Update();
+}
+
+void TScreen::Draw() {
+    if (!isEnabled) return;
+    TAppObj::Draw();
+    DrawPopUps();
+}
 
 void TScreen::Init(int id, std::string_view name, bool registerIt) {
     Id = id;
@@ -12,7 +57,74 @@ void TScreen::Init(int id, std::string_view name, bool registerIt) {
     OnInit();
 }
 
+void TScreen::SetupTexts() {
+    if (Name.empty()) return;
+    const std::string path = GetBaseDir() + "Local/" + LANG + "/txt/" + Name + ".txt";
+    TxtFile = IsFile(path) ? LoadTxtFile(path) : NewTxtFile();
+}
+
+void TScreen::SetupObjects() {
+    if (Name.empty()) return;
+    const std::string path = GetBaseDir() + "Local/" + LANG + "/Data/" + Name + "/Objects.txt";
+    if (!IsFile(path)) return;
+    // Children made in code stay in front of the layout's, in their order.
+    AppObjList madeInCode;
+    madeInCode.swap(Objects);
+    LoadSubObjects(LoadBlockFile(path));
+    Objects.insert(Objects.begin(), madeInCode.begin(), madeInCode.end());
+}
+
+void TScreen::Setup() {
+    SetupTexts();
+    SetupObjects();
+    Calculate();
+    OnSetup();
+    Calculate();
+}
+
+void TScreen::DrawPopUpDarkFade() {
+    if (PopUpFade == 0) return;
+    plat::Pen& pen = plat::CurrentPen();
+    pen.r = pen.g = pen.b = 0;
+    pen.alpha = PopUpFade * 0.5f;
+    pen.blend = plat::Blend::Alpha;
+    pen.rotation = 0;
+    pen.scale = {1, 1};
+    plat::FillRect(-200, 0, 2000, 768);
+}
+
+void TScreen::DrawPopUps() {
+    DrawPopUpDarkFade();
+    const std::vector<TPopUp*> shown = ShowedPopUps;
+    for (TPopUp* const popup : shown)
+        popup->Draw();
+}
+
+void TScreen::UpdatePopUps() {
+    if (!ShowedPopUps.empty()) ShowedPopUps.back()->Update();
+}
+
+void TScreen::UpdatePopUpFade() {
+    const bool tutorialAlone = ShowedPopUps.size() == 1 && ShowedPopUps.front()->IsTutorialPopUp();
+    if (!tutorialAlone) dPopUpFade = ShowedPopUps.empty() ? 0.0f : 1.0f;
+    const float step = POPUPDARKFADESPEED * FrameDelta;
+    if (PopUpFade < dPopUpFade)
+        PopUpFade = std::min(PopUpFade + step, dPopUpFade);
+    else if (PopUpFade > dPopUpFade)
+        PopUpFade = std::max(PopUpFade - step, dPopUpFade);
+}
+
+std::string TScreen::GetTxt(int n) const {
+    if (!TxtFile) {
+        std::printf("Text File '%s' not loaded for screen: %s\n", Name.c_str(), Name.c_str());
+        std::fflush(stdout);
+        return "";
+    }
+    return GetTxtLine(*TxtFile, n);
+}
+
 void TScreen::PreparePopUps() {
+    // Hide takes each popup out of the very list being walked.
     const std::vector<TPopUp*> shown = ShowedPopUps;
     for (TPopUp* const popup : shown)
         popup->Hide();
@@ -32,12 +144,17 @@ void TScreen::Leave() {
 }
 
 void TScreen::ShowPopUpOnScreen(TPopUp* popup) {
-    plat::FlushKeys();
-    plat::FlushMouse();
+    if (!popup) return;
+    DiscardHits();
     popup->ClearButtons();
+    // A popup stands in one list, once.
+    if (popup->Screen && popup->Screen != this) std::erase(popup->Screen->ShowedPopUps, popup);
     popup->Screen = this;
-    ShowedPopUps.push_back(popup);
+    if (std::find(ShowedPopUps.begin(), ShowedPopUps.end(), popup) == ShowedPopUps.end())
+        ShowedPopUps.push_back(popup);
 }
+
+// ---- TPopUp
 
 void TPopUp::Init(int id, std::string_view name, bool registerIt) {
     Id = id;
@@ -46,16 +163,95 @@ void TPopUp::Init(int id, std::string_view name, bool registerIt) {
     OnInit();
 }
 
+void TPopUp::Hide() {
+    if (!Screen) return;
+    std::vector<TPopUp*>& shown = Screen->ShowedPopUps;
+    if (std::find(shown.begin(), shown.end(), this) == shown.end()) return;
+    OnHide();
+    Screen->ClearButtons();
+    std::erase(shown, this);
+    // The popup beneath is the one that takes input now: the click that opened the hidden
+    // popup must not fire again in it.
+    if (!shown.empty()) shown.back()->ClearButtons();
+    Disable();
+}
+
 void TPopUp::Show() {
+    Enable();
     OnShow();
     ShowPopUp(this);
     Calculate();
 }
 
-void TPopUp::Hide() {
-    OnHide();
-    if (!Screen) return;
-    Screen->ClearButtons();
-    std::erase(Screen->ShowedPopUps, this);
-    if (!Screen->ShowedPopUps.empty()) Screen->ShowedPopUps.front()->ClearButtons();
+// ---- TVarnPopUp
+
+TVarnPopUp::TVarnPopUp() {
+    CenterPoint = CreateAppObj("Center", 0, 0, this);
+}
+
+void TVarnPopUp::UpdateObjectType() {
+    if (PopUpStatus == 0)
+        UpdateShow();
+    else if (PopUpStatus == 1)
+        UpdateHide();
+    // This frame moved with the progress from before its advance.
+    Per = std::min(Per + POPUPSHOWSPEED * FrameDelta, 1.0f);
+}
+
+void TVarnPopUp::UpdateShow() {
+    const float s = EaseOut(Per);
+    CenterPoint->SetXY(StartX + (EndX - StartX) * s, StartY + (EndY - StartY) * s);
+    if (Per == 1) {
+        PopUpStatus = 2;
+        Unlock();
+    }
+}
+
+void TVarnPopUp::UpdateHide() {
+    const float s = EaseOut(1 - Per);
+    CenterPoint->SetXY(StartX + (EndX - StartX) * s, StartY + (EndY - StartY) * s);
+    if (Per == 1) {
+        Unlock();
+        Hide();
+    }
+}
+
+void TVarnPopUp::GoHide() {
+    PopUpStatus = 1;
+    Per = 0;
+    Lock();
+}
+
+void TVarnPopUp::GoShow() {
+    Show();
+    PopUpStatus = 0;
+    Per = 0;
+    SetSide();
+    Lock();
+}
+
+void TVarnPopUp::SetSide() {
+    Side = PopUpSideCounter;
+    PopUpSideCounter = (PopUpSideCounter + 1) % 4;
+    Calculate();
+    EndX = 0;
+    EndY = 0;
+    StartX = EndX;
+    StartY = EndY;
+    switch (Side) {
+    case 0:
+        StartY = -768;
+        break;
+    case 1:
+        StartX = 1366;
+        break;
+    case 2:
+        StartY = 768;
+        break;
+    default:
+        StartX = -1366;
+        break;
+    }
+    UpdateShow();
+    Calculate();
 }
