@@ -83,12 +83,13 @@ void TCrosser::DrawSpin() {
     const float h = TransDarkImage ? GetImgHeight(*TransDarkImage) : 0;
     const TIrisBox box = IrisBox(w, h, s);
     // Everything visible around the box, on any window shape, and at least the 1366 x 768
-    // area around the design area.
+    // area around the design area. The margin covers the edge pixels of a scaled output.
     const plat::ViewSetup& view = plat::View();
-    const float visLeft = std::min(-172.0f, -view.origin.x);
-    const float visTop = std::min(-1.0f, -view.origin.y);
-    const float visRight = std::max(1366.0f, view.resolution.x - view.origin.x);
-    const float visBottom = std::max(768.0f, view.resolution.y - view.origin.y);
+    const float margin = 4;
+    const float visLeft = std::min(-172.0f, -view.origin.x - margin);
+    const float visTop = std::min(-1.0f, -view.origin.y - margin);
+    const float visRight = std::max(1366.0f, view.resolution.x - view.origin.x + margin);
+    const float visBottom = std::max(768.0f, view.resolution.y - view.origin.y + margin);
     plat::Pen& pen = plat::CurrentPen();
     pen.scale = {1, 1};
     pen.rotation = 0;
