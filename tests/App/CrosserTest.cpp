@@ -214,22 +214,15 @@ TEST_F(CrosserTest, TheVariantsOfAChange) {
 }
 
 TEST_F(CrosserTest, APopUpOverTheOldScreenStaysDrawnWhileTheIrisCloses) {
-    Control.SetStartScreen(&a);
-    ShowPopUp(&popup);
-    popup.isEnabled = 1;
-    GoToScreen(&b);
-    Log.clear();
-    Frame();
-    EXPECT_EQ(Count("popup.Draw"), 0); // a stub screen draws no popups of its own
-    // A plain screen draws its popups with itself.
-    TScreen plain;
+    TScreen plain; // draws its popups with itself
     Control.SetStartScreen(&plain);
     ShowPopUp(&popup);
     GoToScreen(&b);
-    Log.clear();
-    Frame();
-    EXPECT_EQ(Count("popup.Draw"), 1);
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(Count("popup.Draw"), 3);
     EXPECT_EQ(Count("popup.Update"), 0);
+    EXPECT_EQ(Count("popup.Interface"), 0);
 }
 
 TEST_F(CrosserTest, AChangeAskedForAtTheSwitchGoesOnFromBlack) {

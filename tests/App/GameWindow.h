@@ -38,10 +38,11 @@ protected:
         plat::SetClockForTests({});
         plat::Shutdown();
     }
-    // One frame of 1/60 s on the clock.
+    // One frame of 1/60 s on the clock, in whole milliseconds.
     void Tick() {
+        const int before = (ticks * 1000 + 30) / 60;
         ++ticks;
-        now = 100000 + (ticks * 1000 + 30) / 60;
+        now += (ticks * 1000 + 30) / 60 - before;
     }
     // The pixel that shows the design point (x, y).
     static std::uint32_t At(const plat::Pixmap& frame, float x, float y) {
