@@ -1,7 +1,7 @@
 // The screen change on a hand-driven clock with recording screens: the order of the hooks, the
 // frames each half takes, and what the iris leaves visible, read back from the window.
-#include "App/Control.h"
 #include "App/Crosser.h"
+#include "App/Control.h"
 
 #include "tests/App/GameWindow.h"
 
@@ -272,15 +272,13 @@ TEST(IrisBox, OneUnitInsideThePictureOnEachSide) {
     EXPECT_EQ(shut.left, 513);
     EXPECT_EQ(shut.right, 511);
     const TIrisBox odd = IrisBox(401, 401, 1);
-    EXPECT_EQ(odd.left, 312); // 312.5
+    EXPECT_EQ(odd.left, 312);  // 312.5
     EXPECT_EQ(odd.right, 711); // 711.5
 }
 
 // What the iris leaves visible, on three window shapes, read back pixel by pixel.
 TEST_F(CrosserTest, TheIrisCoversEverythingAroundItsBox) {
-    const struct {
-        int w, h;
-    } windows[] = {{1366, 768}, {1280, 1024}, {2560, 1080}};
+    const struct { int w, h; } windows[] = {{1366, 768}, {1280, 1024}, {2560, 1080}};
     for (const auto& win : windows) {
         OpenGameWindow(win.w, win.h);
         for (const int size : {400, 0}) {
@@ -306,8 +304,8 @@ TEST_F(CrosserTest, TheIrisCoversEverythingAroundItsBox) {
                         const float x = (px + 0.5f) / sx - view.origin.x;
                         const float y = (py + 0.5f) / sy - view.origin.y;
                         const bool lit = (frame.at(px, py) & 0xFFFFFF) != 0;
-                        const bool outside = x < box.left - 1 || x > box.right + 1 || y < box.top - 1 ||
-                                             y > box.bottom + 1;
+                        const bool outside =
+                            x < box.left - 1 || x > box.right + 1 || y < box.top - 1 || y > box.bottom + 1;
                         // Clear of the filtered edge of the hole.
                         const bool inHole = std::hypot(x - 512, y - 384) < 168 * s - 2;
                         if (outside && lit) ++wrongLit;

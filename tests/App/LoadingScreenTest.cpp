@@ -1,10 +1,10 @@
 // The loading queue and the loading screen, frame by frame on a hand-driven clock, with the
 // screens, loaders and popups of the game stood in for by recording objects.
+#include "App/LoadingScreen.h"
 #include "App/Boot.h"
 #include "App/Control.h"
 #include "App/Crosser.h"
 #include "App/Loader.h"
-#include "App/LoadingScreen.h"
 #include "App/Sound.h"
 #include "App/StandIns.h"
 #include "platform/System.h"
@@ -44,13 +44,27 @@ struct Made {
 };
 // The objects the boot makes after the loading screen, in its order.
 const Made kMadeAtStart[] = {
-    {"MainGame", 1, 's'},       {"MainMenu", 2, 's'},         {"Intro", 3, 's'},
-    {"Outro", 3, 's'},          {"MapScreen", 4, 's'},        {"TownScreen", 5, 's'},
-    {"Options", 101, 'p'},      {"Profiles", 102, 'p'},       {"EnterName", 103, 'p'},
-    {"YesOrNo", 104, 'p'},      {"Scores", 105, 'p'},         {"LevelSummary", 106, 'p'},
-    {"PickMode", 107, 'p'},     {"Lose", 109, 'p'},           {"InGameMenu", 111, 'p'},
-    {"WarUnitsLoader", 0, 'l'}, {"CaptionsLoader", 0, 'l'},   {"Credits", 6, 's'},
-    {"CharactersLoader", 0, 'l'}, {"Dialogs", 108, 'p'},      {"MonstersLoader", 0, 'l'},
+    {"MainGame", 1, 's'},
+    {"MainMenu", 2, 's'},
+    {"Intro", 3, 's'},
+    {"Outro", 3, 's'},
+    {"MapScreen", 4, 's'},
+    {"TownScreen", 5, 's'},
+    {"Options", 101, 'p'},
+    {"Profiles", 102, 'p'},
+    {"EnterName", 103, 'p'},
+    {"YesOrNo", 104, 'p'},
+    {"Scores", 105, 'p'},
+    {"LevelSummary", 106, 'p'},
+    {"PickMode", 107, 'p'},
+    {"Lose", 109, 'p'},
+    {"InGameMenu", 111, 'p'},
+    {"WarUnitsLoader", 0, 'l'},
+    {"CaptionsLoader", 0, 'l'},
+    {"Credits", 6, 's'},
+    {"CharactersLoader", 0, 'l'},
+    {"Dialogs", 108, 'p'},
+    {"MonstersLoader", 0, 'l'},
     {"Tutorial", 110, 'p'},
 };
 
@@ -158,11 +172,13 @@ TEST_F(LoadingTest, TheQueueHoldsTheScreensThenTheLoadersThenThePopUps) {
     std::vector<std::string> names;
     for (const TScreen* s : LoadQueue)
         names.push_back(s->Name);
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "MainGame", "MainMenu", "Intro", "Outro", "MapScreen", "TownScreen", "Credits",
-                         "WarUnitsLoader", "CaptionsLoader", "CharactersLoader", "MonstersLoader", "Options",
-                         "Profiles", "EnterName", "YesOrNo", "Scores", "LevelSummary", "PickMode", "Lose",
-                         "InGameMenu", "Dialogs", "Tutorial"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "MainGame",       "MainMenu",     "Intro",          "Outro",          "MapScreen",
+                  "TownScreen",     "Credits",      "WarUnitsLoader", "CaptionsLoader", "CharactersLoader",
+                  "MonstersLoader", "Options",      "Profiles",       "EnterName",      "YesOrNo",
+                  "Scores",         "LevelSummary", "PickMode",       "Lose",           "InGameMenu",
+                  "Dialogs",        "Tutorial"}));
     EXPECT_EQ(GetLoadingProgress(), 0);
     // The loading screen was set up at once, and is in no list.
     EXPECT_NE(loading.TxtFile, nullptr);

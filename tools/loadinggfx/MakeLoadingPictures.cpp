@@ -44,7 +44,8 @@ Rgba Mix(const Rgba& a, const Rgba& b, double t) {
 
 // Deterministic noise in 0..1 on an integer lattice, smoothed between the points.
 double Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
@@ -75,8 +76,8 @@ bool WritePng(const std::filesystem::path& path, Picture& pic) {
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, pic.w, pic.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, pic.w, pic.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<std::size_t>(pic.w) * 4);
     for (int y = 0; y < pic.h; ++y) {
@@ -218,7 +219,7 @@ Picture Spinner() {
             const double dx = x + 0.5 - 200, dy = y + 0.5 - 200;
             const double r = std::hypot(dx, dy);
             const double angle = std::atan2(dy, dx) / (2 * kPi) + 0.5; // 0..1
-            const double phase = angle * 8 - std::floor(angle * 8);     // along one blade
+            const double phase = angle * 8 - std::floor(angle * 8);    // along one blade
             const double blade = Smooth(0.0, 0.08, phase) * Smooth(0.75, 0.45, phase);
             const double ring = Smooth(172, 176, r) * Smooth(198, 194, r);
             const double t = Clamp01((r - 172) / 26);
