@@ -1,11 +1,15 @@
 #include "App/Loader.h"
 
-std::vector<LoaderRef> Loaders;
+#include <algorithm>
+
+std::vector<TLoader*> Loaders;
+
+TLoader::~TLoader() {
+    std::erase(Loaders, this);
+}
 
 void TLoader::Init(int, std::string_view name, bool) {
     Name = name;
     Free();
-    LoaderRef self = weak_from_this().lock();
-    if (!self) self = LoaderRef(LoaderRef{}, this);
-    Loaders.push_back(std::move(self));
+    Loaders.push_back(this);
 }

@@ -17,8 +17,7 @@ int ProfilesLoaded = 0;
 
 void PrepareLoading() {
     LoadQueue = Control.Screens;
-    for (const LoaderRef& loader : Loaders)
-        LoadQueue.push_back(loader.get());
+    LoadQueue.insert(LoadQueue.end(), Loaders.begin(), Loaders.end());
     LoadQueue.insert(LoadQueue.end(), Control.PopUps.begin(), Control.PopUps.end());
     LoadingCount = static_cast<int>(LoadQueue.size());
     if (LoadingScreen) LoadingScreen->Setup();

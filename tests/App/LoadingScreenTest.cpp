@@ -94,7 +94,7 @@ protected:
                 popups.push_back(std::make_unique<StubPopUp>());
                 popups.back()->Init(m.id, m.name, true);
             } else {
-                loaders.push_back(std::make_shared<StubLoader>());
+                loaders.push_back(std::make_unique<StubLoader>());
                 loaders.back()->Init(m.id, m.name, true);
             }
         }
@@ -161,7 +161,7 @@ protected:
     TLoadingScreen loading;
     std::vector<std::unique_ptr<TScreen>> screens;
     std::vector<std::unique_ptr<TPopUp>> popups;
-    std::vector<std::shared_ptr<StubLoader>> loaders;
+    std::vector<std::unique_ptr<StubLoader>> loaders;
     std::vector<std::string> boxes;
     int frames = 0;
 };
@@ -191,15 +191,14 @@ TEST_F(LoadingTest, ALoaderKeepsItsNameOnlyAndRunsOnlyItsOwnSetUp) {
     EXPECT_EQ(captions.Id, 0);
     EXPECT_EQ(Control.GetScreenByName("CaptionsLoader"), nullptr);
     EXPECT_EQ(Loaders.size(), 4u);
-    EXPECT_EQ(Loaders[1], loaders[1]);
+    EXPECT_EQ(Loaders[1], loaders[1].get());
 
     // Children made before Init are dropped.
     StubLoader onStack;
     CreateAppObj("Child", 0, 0, &onStack);
     onStack.Init(7, "UnitsLoader", true);
     EXPECT_TRUE(onStack.Objects.empty());
-    EXPECT_EQ(Loaders.back().get(), &onStack);
-    Loaders.pop_back();
+    EXPECT_EQ(Loaders.back(), &onStack);
 
     loaders[1]->Setup();
     EXPECT_EQ(SetUps, std::vector<std::string>{"CaptionsLoader"});
