@@ -57,10 +57,10 @@ public:
     void OnHide() override { Log.push_back("popup.OnHide"); }
 };
 
-// The number of pixels brighter than mid grey.
+// The number of pixels that are not black.
 int Lit(const plat::Pixmap& frame) {
     return static_cast<int>(std::count_if(frame.argb.begin(), frame.argb.end(),
-                                          [](std::uint32_t p) { return (p & 0xFF) > 128; }));
+                                          [](std::uint32_t p) { return (p & 0xFFFFFF) != 0; }));
 }
 
 // An iris picture like the game's: clear to `hole`, opaque black from `hole` + 20.
@@ -185,6 +185,7 @@ TEST_F(CrosserTest, TheVariantsOfAChange) {
         {"without preparing", true, false, false},
         {"leave skipped once", false, true, true},
     };
+    Crosser->CrossSpeed = 0.25f; // the order of the hooks does not depend on the speed
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         Control.SetStartScreen(&b);
@@ -227,6 +228,7 @@ TEST_F(CrosserTest, APopUpOverTheOldScreenStaysDrawnWhileTheIrisCloses) {
 
 TEST_F(CrosserTest, AChangeAskedForAtTheSwitchGoesOnFromBlack) {
     TransDarkImage = MakeIris(400, 170);
+    Crosser->CrossSpeed = 0.25f;
     StubScreen whiteA{"a", 255}, whiteB{"b", 255}, whiteC{"c", 255};
     Control.SetStartScreen(&whiteA);
     int cPrepared = 0;

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         plat::SetClockForTests([this] { return now; });
         DeltaTime = TDeltaTime::Create(60);
-        OpenGameWindow(1366, 768);
+        OpenGameWindow(windowW, windowH);
     }
     void TearDown() override {
         DeltaTime.reset();
@@ -54,6 +54,7 @@ protected:
         return frame.at(px, py);
     }
 
+    int windowW = 1366, windowH = 768; // the window SetUp opens
     int now = 100000;
     int ticks = 0;
 };
