@@ -39,17 +39,28 @@ int NoDialogs = 0;
 namespace {
 std::unique_ptr<TLoadingScreen> TheLoadingScreen;
 
+TBootObjects& BootObjects() {
+    static TBootObjects objects;
+    return objects;
+}
+
 void CreateScreens() {
     TheLoadingScreen = std::make_unique<TLoadingScreen>();
     TheLoadingScreen->Init(-1, "LoadingScreen", false);
     LoadingScreen = TheLoadingScreen.get();
     CreateMainMenuStandIn();
     NoStory = plat::GetFileType("Nostory.txt");
+    if (BootObjects().beforeTextStyles) BootObjects().beforeTextStyles();
     // After the captions loader and before the credits.
     CreateTextStyles();
     CreateCrosser();
+    if (BootObjects().afterTextStyles) BootObjects().afterTextStyles();
 }
 } // namespace
+
+void SetBootObjects(TBootObjects objects) {
+    BootObjects() = std::move(objects);
+}
 
 void BootGlobals(const plat::StartOptions& options) {
     // The platform first. Without video there is nothing to show.

@@ -3,6 +3,7 @@
 // the tunables, then the screen manager's loop. Also the orderly end.
 #include "platform/Window.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,15 @@ extern int CheatsOn;
 extern int NoSound;
 extern int NoStory;
 extern int NoDialogs;
+
+// The screens, popups and loaders of the other subsystems, made in the boot's creation order
+// around the framework's own objects. The program's entry names them, since the framework
+// stands below the subsystems that build them.
+struct TBootObjects {
+    std::function<void()> beforeTextStyles; // "MainGame" up to the captions and their lists
+    std::function<void()> afterTextStyles;  // "Credits" up to the tutorial and its tips
+};
+void SetBootObjects(TBootObjects objects);
 
 // The whole start, up to the screen manager's loop, which never returns.
 [[noreturn]] void AppMain(const plat::StartOptions& options = {});

@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path game = argv[1];
-    const std::filesystem::path loading = game / "Gfx" / "gui" / "loading";
+    const std::filesystem::path loading = game / "gfx" / "gui" / "loading";
     std::error_code ec;
     std::filesystem::create_directories(loading, ec);
     bool ok = !ec;
@@ -246,8 +246,8 @@ int main(int argc, char** argv) {
     ok = ok && WriteJpeg(loading / "back.jpg", back);
     ok = ok && WritePng(loading / "LoadingBarBG.png", panel);
     ok = ok && WritePng(loading / "Bar.png", bar);
-    ok = ok && WritePng(game / "Gfx" / "TransDark.png", iris);
-    ok = ok && WritePng(game / "Gfx" / "TransSpin.png", spinner);
+    ok = ok && WritePng(game / "gfx" / "TransDark.png", iris);
+    ok = ok && WritePng(game / "gfx" / "TransSpin.png", spinner);
     if (!ok) {
         std::fputs("qv_make_loading_pictures: could not write the pictures\n", stderr);
         return 1;
