@@ -5,7 +5,10 @@
 #include "App/AppIcon.h"
 #include "App/Control.h"
 #include "App/Convert.h"
+#include "App/Crosser.h"
 #include "App/FrameTime.h"
+#include "App/Loader.h"
+#include "App/LoadingScreen.h"
 #include "App/Mouse.h"
 #include "App/Paths.h"
 #include "App/ProcessList.h"
@@ -45,10 +48,12 @@ void CreateScreens() {
     TheLoadingScreen = std::make_unique<TLoadingScreen>();
     TheLoadingScreen->Init(-1, "LoadingScreen", false);
     LoadingScreen = TheLoadingScreen.get();
+    CreateMainMenuStandIn();
     NoStory = plat::GetFileType("Nostory.txt");
     if (BootObjects().beforeTextStyles) BootObjects().beforeTextStyles();
     // After the captions loader and before the credits.
     CreateTextStyles();
+    CreateCrosser();
     if (BootObjects().afterTextStyles) BootObjects().afterTextStyles();
 }
 } // namespace
@@ -68,6 +73,10 @@ void BootGlobals(const plat::StartOptions& options) {
     BDIR = GetBaseDir();
     CheatsOn = plat::GetFileType("Cheats.txt");
     NoSound = plat::GetFileType("NoSound.txt");
+    LoadQueue.clear();
+    Loaders.clear();
+    LoadingCount = 0;
+    ProfilesLoaded = 0;
     DeltaTime = TDeltaTime::Create(60);
     SetSourceDir(plat::ProgramFolder() + "/Source/App/App/");
     Mouse = TMouse{};

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::vector<TLoader*> Loaders;
+// Never destroyed: a loader held by a global may go after this file's globals at exit.
+std::vector<TLoader*>& Loaders = *new std::vector<TLoader*>;
 
 TLoader::~TLoader() {
     std::erase(Loaders, this);

@@ -16,5 +16,6 @@ public:
     void Setup() override { OnSetup(); }
 };
 
-// Every loader alive, in creation order; their creators own them.
-extern std::vector<TLoader*> Loaders;
+// Every loader alive, in creation order; their creators own them. The list outlives every
+// loader, including those that the program's globals hold until the process ends.
+extern std::vector<TLoader*>& Loaders;

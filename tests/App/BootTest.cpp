@@ -2,10 +2,12 @@
 #include "App/Boot.h"
 #include "App/Control.h"
 #include "App/Convert.h"
+#include "App/Crosser.h"
 #include "App/FrameTime.h"
 #include "App/Paths.h"
 #include "App/RegVars.h"
 #include "App/Settings.h"
+#include "App/StandIns.h"
 #include "App/UserFolder.h"
 #include "App/VirtualScreen.h"
 #include "platform/Window.h"
@@ -97,7 +99,11 @@ TEST_F(BootTest, TheLanguageIsTrimmedAndTheCaptionTakenAsRead) {
     EXPECT_EQ(Control.CurrScreen, LoadingScreen);
     EXPECT_EQ(LoadingScreen->Name, "LoadingScreen");
     EXPECT_EQ(LoadingScreen->Id, -1);
-    EXPECT_TRUE(Control.Screens.empty()); // the loading screen is in no list
+    // The loading screen is in no list; the main menu stands in the screen list alone.
+    EXPECT_EQ(Control.Screens, std::vector<TScreen*>{MainMenu});
+    EXPECT_TRUE(Control.PopUps.empty());
+    ASSERT_NE(Crosser, nullptr);
+    EXPECT_NE(Control.CurrScreen, Crosser);
     EXPECT_EQ(RegisteredVars.size(), 25u);
     EXPECT_EQ(plat::Title(), ""); // no title before the window
     PrepareApplication();
