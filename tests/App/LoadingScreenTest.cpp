@@ -10,7 +10,7 @@
 #include "platform/System.h"
 
 #include "tests/App/GameWindow.h"
-#include "tests/App/PushEvents.h"
+#include "tests/support/PushEvents.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
