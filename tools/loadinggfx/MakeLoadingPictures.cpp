@@ -1,6 +1,7 @@
 // Makes the loading screen's pictures and the screen change's iris and spinner. The same
 // program always writes the same bytes.
 //   qv_make_loading_pictures <game folder>
+#include "tools/PngWrite.h"
 #include <cstdio> // jpeglib.h needs FILE first
 
 #include <jpeglib.h>
@@ -66,34 +67,18 @@ std::uint8_t Byte(double v) {
 }
 
 bool WritePng(const std::filesystem::path& path, Picture& pic) {
-    std::FILE* const file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, pic.w, pic.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(pic.w) * 4);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pic.w) * pic.h * 4);
     for (int y = 0; y < pic.h; ++y) {
         for (int x = 0; x < pic.w; ++x) {
             const Rgba& p = pic.at(x, y);
-            png_byte* const out = &row[static_cast<std::size_t>(x) * 4];
+            std::uint8_t* const out = &rgba[(static_cast<std::size_t>(y) * pic.w + x) * 4];
             out[0] = Byte(p.r);
             out[1] = Byte(p.g);
             out[2] = Byte(p.b);
             out[3] = Byte(p.a);
         }
-        png_write_row(png, row.data());
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return tools::WriteRgbaPng(path.string(), rgba, pic.w, pic.h);
 }
 
 // No pixel of the JPEG may come out exactly black: the default image flags would mask it.

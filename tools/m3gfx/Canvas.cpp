@@ -1,4 +1,5 @@
 #include "tools/m3gfx/Canvas.h"
+#include "tools/PngWrite.h"
 
 #include <png.h>
 
@@ -77,39 +78,21 @@ std::uint8_t Byte(const double v) {
 } // namespace
 
 bool WritePng(const std::string& path, const Picture& pic) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::FILE* const f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, pic.w, pic.h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(pic.w) * 4);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pic.w) * pic.h * 4);
     for (int y = 0; y < pic.h; ++y) {
         for (int x = 0; x < pic.w; ++x) {
             const Rgba& c = pic.at(x, y);
             const double a = Clamp01(c.a);
             // Straight colour for the file; a transparent pixel keeps black.
             const double k = a > 1e-6 ? 1 / a : 0;
-            std::uint8_t* const p = &row[static_cast<std::size_t>(x) * 4];
+            std::uint8_t* const p = &rgba[(static_cast<std::size_t>(y) * pic.w + x) * 4];
             p[0] = Byte(c.r * k);
             p[1] = Byte(c.g * k);
             p[2] = Byte(c.b * k);
             p[3] = Byte(a);
         }
-        png_write_row(png, row.data());
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
+    return tools::WriteRgbaPng(path, rgba, pic.w, pic.h);
 }
 
 double Dice::real(const double lo, const double hi) {

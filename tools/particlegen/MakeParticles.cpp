@@ -1,6 +1,7 @@
 // Makes the particle pictures: soft white shapes on transparent pixels, for tinting and for the
 // light blend. The same program always writes the same bytes.
 //   qv_make_particles <game folder>
+#include "tools/PngWrite.h"
 #include <png.h>
 
 #include <algorithm>
@@ -193,27 +194,7 @@ std::vector<std::uint8_t> Render(const Picture& picture) {
 }
 
 bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, const int size) {
-    FILE* const file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(size), static_cast<png_uint_32>(size), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 9);
-    png_write_info(png, info);
-    for (int y = 0; y < size; ++y) {
-        png_write_row(png, &rgba[static_cast<std::size_t>(y) * size * 4]);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0;
+    return tools::WriteRgbaPng(path, rgba, size, size, 9);
 }
 
 } // namespace

@@ -34,5 +34,3 @@ struct Picture {
 
 // 8 bits a channel; the colour of fully transparent pixels is kept as given.
 bool WritePng(const std::string& path, const Picture& picture);
-// Parent folders made as needed.
-bool MakeFolders(const std::string& path);
