@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -304,6 +305,76 @@ TEST_P(DrawTest, FilterFlagsSmoothEnlargedPictures) {
         } else {
             EXPECT_EQ(got.r, 255);
             EXPECT_EQ(got.b, 0);
+        }
+    }
+}
+
+struct TurnCase {
+    const char* name;
+    plat::Blend blend;
+    plat::Vec2 scale;
+    float rotation;
+    float alpha;
+    Rgb tint;
+};
+
+// Turned and mirrored sprites with every blend, over a background: each inner texel's centre,
+// carried by the pen's transform, must show the blend formula's colour.
+TEST_P(DrawTest, TurnedAndMirroredSpritesBlendAsTheFormulaSays) {
+    constexpr int kSide = 8;
+    const auto texel = [](int tx, int ty) {
+        return Argb(255 - ty * 20, 20 + tx * 30, 20 + ty * 30, 200 - tx * 10 - ty * 10);
+    };
+    std::vector<std::uint32_t> pixels;
+    for (int ty = 0; ty < kSide; ++ty) {
+        for (int tx = 0; tx < kSide; ++tx)
+            pixels.push_back(texel(tx, ty));
+    }
+    const plat::ImageRef image = Picture(pixels, kSide, kSide, 0);
+    ASSERT_TRUE(image);
+    plat::SetHandle(*image, 3, 5);
+    const TurnCase cases[] = {
+        {"turn_30", plat::Blend::Alpha, {6, 6}, 30, 1, {255, 255, 255}},
+        {"turn_30_mirror_x_tinted", plat::Blend::Alpha, {-6, 6}, 30, 0.5f, {255, 128, 64}},
+        {"turn_200_mirror_both_light", plat::Blend::Light, {-6, -6}, 200, 0.7f, {255, 255, 255}},
+        {"turn_minus_30_mirror_y_shade", plat::Blend::Shade, {5, -6}, -30, 1, {200, 255, 100}},
+        {"mirror_x_stretched_solid", plat::Blend::Solid, {-6, 4}, 0, 1, {255, 255, 255}},
+    };
+    constexpr Rgb kBackground{40, 80, 120};
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::Clear(kBackground.r, kBackground.g, kBackground.b);
+        plat::ResetPen();
+        plat::Pen& pen = plat::CurrentPen();
+        pen.blend = c.blend;
+        pen.scale = c.scale;
+        pen.rotation = c.rotation;
+        pen.alpha = c.alpha;
+        pen.r = c.tint.r;
+        pen.g = c.tint.g;
+        pen.b = c.tint.b;
+        plat::DrawImage(*image, 160, 120);
+        const plat::Pixmap frame = plat::ReadFrame();
+        const float turn = c.rotation * 3.14159265f / 180;
+        for (int ty = 1; ty < kSide - 1; ++ty) {
+            for (int tx = 1; tx < kSide - 1; ++tx) {
+                const float ox = (tx + 0.5f - 3) * c.scale.x, oy = (ty + 0.5f - 5) * c.scale.y;
+                const int x = static_cast<int>(std::floor(160 + ox * std::cos(turn) - oy * std::sin(turn)));
+                const int y = static_cast<int>(std::floor(120 + ox * std::sin(turn) + oy * std::cos(turn)));
+                const std::uint32_t t = texel(tx, ty);
+                const float a = c.blend == plat::Blend::Solid ? 1 : (t >> 24) / 255.0f * c.alpha;
+                const auto mix = [&](int src, int tint, int dst) {
+                    const float s = src * tint / 255.0f;
+                    float out = s * a + dst * (1 - a);
+                    if (c.blend == plat::Blend::Light) out = std::min(255.0f, s * a + dst);
+                    if (c.blend == plat::Blend::Shade) out = s * dst / 255;
+                    return static_cast<int>(std::lround(out));
+                };
+                const Rgb src = qvtest::RgbOf(t);
+                const Rgb want{mix(src.r, c.tint.r, kBackground.r), mix(src.g, c.tint.g, kBackground.g),
+                               mix(src.b, c.tint.b, kBackground.b)};
+                EXPECT_TRUE(Near(frame, x, y, want)) << "texel (" << tx << ", " << ty << ")";
+            }
         }
     }
 }
