@@ -1,7 +1,9 @@
 #include "platform/SoftRaster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace plat::sdl {
@@ -124,6 +126,116 @@ void DrawRow(const Row& in, int u, int v, int du, int dv, std::uint32_t* dst, in
     }
 }
 
+// Smoothed pictures with the alpha and light blends (most sprites and every particle) go two
+// passes a stretch at a time: gathering the four texels of each pixel, then mixing and blending
+// them in 16-bit lanes, two pixels a vector.
+typedef std::uint16_t U16x8 __attribute__((vector_size(16)));
+typedef std::uint8_t U8x8 __attribute__((vector_size(8)));
+typedef std::uint64_t U64x2 __attribute__((vector_size(16)));
+
+// Each pixel's alpha lane copied into its four lanes.
+inline U16x8 SpreadAlpha(U16x8 v) {
+    U64x2 a = std::bit_cast<U64x2>(v) >> 48;
+    a |= a << 16;
+    a |= a << 32;
+    return std::bit_cast<U16x8>(a);
+}
+
+constexpr int kChunk = 128;
+
+struct Gathered {
+    // One spare entry for an odd last pixel.
+    std::uint32_t p00[kChunk + 1], p01[kChunk + 1], p10[kChunk + 1], p11[kChunk + 1];
+    std::uint64_t fx[kChunk + 1], fy[kChunk + 1]; // each weight in all four lanes
+};
+
+inline U16x8 Widen(const std::uint32_t* p) {
+    U8x8 bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return __builtin_convertvector(bytes, U16x8);
+}
+
+inline U16x8 Load(const std::uint64_t* p) {
+    U16x8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <bool Light>
+void BlendGathered(const Gathered& g, std::uint32_t* dst, int n, U16x8 tint, std::uint16_t alpha,
+                   int from = 0) {
+    const U16x8 full = {256, 256, 256, 256, 256, 256, 256, 256};
+    // Byte order in a lane group is b, g, r, a.
+    const U16x8 colourLanes = {0xFFFF, 0xFFFF, 0xFFFF, 0, 0xFFFF, 0xFFFF, 0xFFFF, 0};
+    const U16x8 alphaLanes = ~colourLanes & 255;
+    for (int i = 0; i < n; i += 2) {
+        const int k = from + i;
+        const U16x8 fx = Load(g.fx + k), fy = Load(g.fy + k);
+        const U16x8 top = (Widen(g.p00 + k) * (full - fx) + Widen(g.p01 + k) * fx) >> 8;
+        const U16x8 bottom = (Widen(g.p10 + k) * (full - fx) + Widen(g.p11 + k) * fx) >> 8;
+        const U16x8 texel = (top * (full - fy) + bottom * fy) >> 8;
+        const U16x8 sa = (SpreadAlpha(texel) * alpha) >> 8;
+        const U16x8 w = sa + (sa >> 7);
+        const U16x8 d = Widen(dst + i);
+        U16x8 out;
+        if constexpr (Light) {
+            const U16x8 colour = ((texel * tint) >> 8) & colourLanes;
+            out = ((colour * w) >> 8) + d;
+            // Sums reach 510 at most: bit 8 marks the ones to saturate.
+            out = (out | ((out >> 8) * 255)) & 255;
+        } else {
+            // The alpha lane comes out as sa + da * (1 - sa).
+            const U16x8 colour = (((texel * tint) >> 8) & colourLanes) | alphaLanes;
+            out = (colour * w + d * (full - w)) >> 8;
+        }
+        const U8x8 bytes = __builtin_convertvector(out, U8x8);
+        std::memcpy(dst + i, &bytes, sizeof bytes);
+    }
+}
+
+template <bool Light>
+void BlendTail(const Gathered& g, int from, std::uint32_t* pair, U16x8 tint, std::uint16_t alpha) {
+    BlendGathered<Light>(g, pair, 2, tint, alpha, from);
+}
+
+template <bool Light>
+void DrawSmoothRow(const Row& in, int u, int v, int du, int dv, std::uint32_t* dst, int n) {
+    const Row s = in;
+    const U16x8 tint = {static_cast<std::uint16_t>(s.b), static_cast<std::uint16_t>(s.g),
+                        static_cast<std::uint16_t>(s.r), 256,
+                        static_cast<std::uint16_t>(s.b), static_cast<std::uint16_t>(s.g),
+                        static_cast<std::uint16_t>(s.r), 256};
+    Gathered g;
+    u -= 32768;
+    v -= 32768;
+    for (int start = 0; start < n; start += kChunk) {
+        const int count = std::min(kChunk, n - start);
+        for (int i = 0; i < count; ++i, u += du, v += dv) {
+            const int xa = u >> 16, ya = v >> 16;
+            const int x0 = std::clamp(xa, 0, s.wm), x1 = std::clamp(xa + 1, 0, s.wm);
+            const std::uint32_t* const r0 = s.base + std::clamp(ya, 0, s.hm) * s.pitch;
+            const std::uint32_t* const r1 = s.base + std::clamp(ya + 1, 0, s.hm) * s.pitch;
+            g.p00[i] = r0[x0];
+            g.p01[i] = r0[x1];
+            g.p10[i] = r1[x0];
+            g.p11[i] = r1[x1];
+            g.fx[i] = Weight(static_cast<std::uint32_t>(u >> 8) & 255u) * 0x0001000100010001ull;
+            g.fy[i] = Weight(static_cast<std::uint32_t>(v >> 8) & 255u) * 0x0001000100010001ull;
+        }
+        const int even = count & ~1;
+        BlendGathered<Light>(g, dst + start, even, tint, static_cast<std::uint16_t>(s.a));
+        if (even != count) {
+            // The odd last pixel goes through a pair of its own.
+            g.p00[count] = g.p01[count] = g.p10[count] = g.p11[count] = 0;
+            g.fx[count] = g.fy[count] = 0;
+            std::uint32_t pair[2] = {dst[start + even], 0};
+            const Gathered* const at = &g;
+            BlendTail<Light>(*at, even, pair, tint, static_cast<std::uint16_t>(s.a));
+            dst[start + even] = pair[0];
+        }
+    }
+}
+
 using RowFn = void (*)(const Row&, int, int, int, int, std::uint32_t*, int);
 
 template <SoftBlend B> RowFn PickRow(bool filtered, bool tinted) {
@@ -132,6 +244,8 @@ template <SoftBlend B> RowFn PickRow(bool filtered, bool tinted) {
 }
 
 RowFn PickRow(SoftBlend blend, bool filtered, bool tinted) {
+    if (filtered && blend == SoftBlend::Alpha) return DrawSmoothRow<false>;
+    if (filtered && blend == SoftBlend::Light) return DrawSmoothRow<true>;
     switch (blend) {
     case SoftBlend::Light:
         return PickRow<SoftBlend::Light>(filtered, tinted);
