@@ -1,6 +1,7 @@
 #include "platform/Draw.h"
 
 #include "platform/SdlContext.h"
+#include "platform/SoftRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,95 @@ bool ClipSpan(float& start, float& size, float& handle, float limit) {
     return true;
 }
 
+SoftBlend SoftBlendOf(Blend blend) {
+    switch (blend) {
+    case Blend::Solid:
+        return SoftBlend::Solid;
+    case Blend::Light:
+        return SoftBlend::Light;
+    case Blend::Shade:
+        return SoftBlend::Shade;
+    case Blend::Mask:
+        return SoftBlend::Mask;
+    case Blend::Alpha:
+    default:
+        return SoftBlend::Alpha;
+    }
+}
+
+// SDL's software renderer turns each rotated draw into a new surface first; turned, scaled and
+// mirrored pictures are mapped straight into the frame instead, in the order drawn.
+void DrawSoft(const Surface& surface, const SDL_Rect& src, const SDL_FRect& dst, Vec2 pivot, float degrees,
+              int flip) {
+    const Context& c = Ctx();
+    SDL_Surface* const frame = c.frame;
+    if (!frame || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_RenderFlush(c.renderer);
+    const Pen& pen = CurrentPen();
+    const double turn = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const float cs = static_cast<float>(std::cos(turn)), sn = static_cast<float>(std::sin(turn));
+    // The pivot in the rectangle; SDL turns the rectangle clockwise about it.
+    const float px = pivot.x - dst.x, py = pivot.y - dst.y;
+    const float kx = dst.w / static_cast<float>(src.w), ky = dst.h / static_cast<float>(src.h);
+
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        const float lx = ((i & 1) ? dst.w : 0) - px, ly = ((i & 2) ? dst.h : 0) - py;
+        const float X = pivot.x + lx * cs - ly * sn, Y = pivot.y + lx * sn + ly * cs;
+        x0 = std::min(x0, X);
+        x1 = std::max(x1, X);
+        y0 = std::min(y0, Y);
+        y1 = std::max(y1, Y);
+    }
+    SDL_Rect clip{0, 0, frame->w, frame->h};
+    if (SDL_RenderIsClipEnabled(c.renderer)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(c.renderer, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return;
+    }
+    const auto cut = [](float v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, float(lo), float(hi)));
+    };
+
+    SoftSprite s;
+    s.texels = surface.Pixels().argb.data();
+    s.texPitch = surface.Pixels().width;
+    s.srcX = src.x;
+    s.srcY = src.y;
+    s.srcW = src.w;
+    s.srcH = src.h;
+    s.x0 = cut(std::floor(x0), clip.x, clip.x + clip.w);
+    s.x1 = cut(std::ceil(x1), clip.x, clip.x + clip.w);
+    s.y0 = cut(std::floor(y0), clip.y, clip.y + clip.h);
+    s.y1 = cut(std::ceil(y1), clip.y, clip.y + clip.h);
+    // A pixel centre turned back about the pivot gives its place in the rectangle, then in
+    // the source; a mirrored axis counts from the far side.
+    const float ox = 0.5f - pivot.x, oy = 0.5f - pivot.y;
+    s.dudx = cs / kx;
+    s.dudy = sn / kx;
+    s.u0 = (ox * cs + oy * sn + px) / kx;
+    s.dvdx = -sn / ky;
+    s.dvdy = cs / ky;
+    s.v0 = (-ox * sn + oy * cs + py) / ky;
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        s.u0 = static_cast<float>(src.w) - s.u0;
+        s.dudx = -s.dudx;
+        s.dudy = -s.dudy;
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        s.v0 = static_cast<float>(src.h) - s.v0;
+        s.dvdx = -s.dvdx;
+        s.dvdy = -s.dvdy;
+    }
+    s.blend = SoftBlendOf(pen.blend);
+    s.filtered = surface.Filtered() && pen.blend != Blend::Mask;
+    s.r = pen.r;
+    s.g = pen.g;
+    s.b = pen.b;
+    s.alpha = pen.blend == Blend::Mask ? 255 : AlphaByte(pen.alpha);
+    DrawSoftSprite(s, static_cast<std::uint32_t*>(frame->pixels), frame->pitch / 4);
+}
+
 } // namespace
 
 void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
@@ -123,6 +213,12 @@ void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
     const SDL_FPoint center{hx * ax, hy * ay};
     const SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                            static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    const bool plain = pen.rotation == 0 && flip == SDL_FLIP_NONE && std::fabs(dst.w - src.w) < 1e-3f &&
+                       std::fabs(dst.h - src.h) < 1e-3f;
+    if (c.frame && !plain) {
+        DrawSoft(surface, srcRect, dst, at, pen.rotation, flip);
+        return;
+    }
     SDL_RenderCopyExF(c.renderer, texture, &srcRect, &dst, pen.rotation, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }

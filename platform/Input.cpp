@@ -135,6 +135,14 @@ void OnWindow(const SDL_WindowEvent& e) {
 void RemakeRenderer() {
     sdl::Context& c = sdl::Ctx();
     if (!c.window || !c.renderer) return;
+    if (c.software) {
+        // Our own renderer needs no device; it is made again over a fresh frame.
+        const int w = c.frame->w, h = c.frame->h;
+        sdl::DropFrame();
+        sdl::MakeFrame(w, h);
+        sdl::UpdateScale();
+        return;
+    }
     SDL_RendererInfo info;
     const std::string name = SDL_GetRendererInfo(c.renderer, &info) == 0 ? info.name : "";
     SDL_DestroyRenderer(c.renderer);

@@ -17,6 +17,10 @@ struct Context {
     StartOptions options;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // With software drawing the renderer draws into these pixels of ours, at the drawn size,
+    // and Present puts them on the window.
+    SDL_Surface* frame = nullptr;
+    bool software = false;
     // Bumped for every renderer made: a texture of an older one is gone.
     unsigned generation = 0;
     bool fullscreen = false;
@@ -98,6 +102,11 @@ inline Vec2 ToPixels(float x, float y) {
 // BindTarget, so the output can be read or presented.
 void BlitTarget();
 void BindTarget();
+
+// The software renderer over a frame of w x h pixels, made again when the size changes;
+// every texture goes with the old one.
+bool MakeFrame(int w, int h);
+void DropFrame();
 
 void ResetInput();
 

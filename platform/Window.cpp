@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/SdlContext.h"
+#include "platform/SoftRaster.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -43,6 +44,15 @@ void UpdateScale() {
     const bool scaled = std::fabs(c.sx - 1) > 1e-4f || std::fabs(c.sy - 1) > 1e-4f;
     const int tw = scaled ? static_cast<int>(std::ceil(out.x / c.sx - 1e-3f)) : 0;
     const int th = scaled ? static_cast<int>(std::ceil(out.y / c.sy - 1e-3f)) : 0;
+    if (c.software) {
+        // The frame itself is drawn in view units; Present scales it.
+        const int fw = scaled ? tw : static_cast<int>(out.x), fh = scaled ? th : static_cast<int>(out.y);
+        if (fw > 0 && fh > 0) MakeFrame(fw, fh);
+        c.dx = scaled ? 1 : c.sx;
+        c.dy = scaled ? 1 : c.sy;
+        BindTarget();
+        return;
+    }
     const bool current = c.target && c.targetGeneration == c.generation && c.targetW == tw && c.targetH == th;
     if (!current) {
         SDL_SetRenderTarget(c.renderer, nullptr);
@@ -88,6 +98,69 @@ void BlitTarget() {
     const SDL_FRect dst{0, 0, c.targetW * c.sx, c.targetH * c.sy};
     SDL_RenderCopyF(c.renderer, c.target, nullptr, &dst);
 }
+
+void DropFrame() {
+    Context& c = Ctx();
+    if (!c.frame) return;
+    if (c.renderer) SDL_DestroyRenderer(c.renderer);
+    c.renderer = nullptr;
+    ++c.generation;
+    SDL_FreeSurface(c.frame);
+    c.frame = nullptr;
+}
+
+bool MakeFrame(int w, int h) {
+    Context& c = Ctx();
+    if (c.frame && c.renderer && c.frame->w == w && c.frame->h == h) return true;
+    DropFrame();
+    c.frame = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!c.frame) return false;
+    SDL_SetSurfaceBlendMode(c.frame, SDL_BLENDMODE_NONE);
+    c.renderer = SDL_CreateSoftwareRenderer(c.frame);
+    if (!c.renderer) {
+        SDL_FreeSurface(c.frame);
+        c.frame = nullptr;
+        return false;
+    }
+    ++c.generation;
+    return true;
+}
+
+namespace {
+
+// Puts the frame on the window's own pixels, stretched when drawn in view units.
+SDL_Surface* ShowFrame() {
+    const Context& c = Ctx();
+    if (!c.frame || !c.window) return nullptr;
+    SDL_RenderFlush(c.renderer);
+    SDL_Surface* const out = SDL_GetWindowSurface(c.window);
+    if (!out) return nullptr;
+    const bool scaled = std::fabs(c.sx - 1) > 1e-4f || std::fabs(c.sy - 1) > 1e-4f;
+    const Uint32 format = out->format->format;
+    const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (!scaled) {
+        SDL_BlitSurface(c.frame, nullptr, out, nullptr);
+    } else if (direct) {
+        if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+        StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
+                     c.frame->pitch / 4, static_cast<std::uint32_t*>(out->pixels), out->w, out->h,
+                     out->pitch / 4, c.sx, c.sy);
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    } else {
+        SDL_Surface* const stretched =
+            SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!stretched) return out;
+        StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
+                     c.frame->pitch / 4, static_cast<std::uint32_t*>(stretched->pixels), stretched->w,
+                     stretched->h, stretched->pitch / 4, c.sx, c.sy);
+        SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(stretched, nullptr, out, nullptr);
+        SDL_FreeSurface(stretched);
+    }
+    return out;
+}
+
+} // namespace
 
 } // namespace sdl
 
@@ -191,6 +264,8 @@ void Shutdown() {
     sdl::Context& c = Ctx();
     if (!c.started) return;
     dl_iterate_phdr(PinLibrary, nullptr);
+    sdl::DropFrame();
+    c.software = false;
     if (c.renderer) {
         // SDL loses a little memory when a renderer goes with a target still bound.
         SDL_SetRenderTarget(c.renderer, nullptr);
@@ -222,6 +297,14 @@ bool OpenWindow(int w, int h, bool fullscreen) {
             SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!c.window) return false;
         c.renderer = MakeRenderer(c.window, c.options.renderer);
+        if (c.renderer && RendererName() == "software") {
+            // Our own software renderer, over pixels the sprites can be drawn into.
+            SDL_DestroyRenderer(c.renderer);
+            c.renderer = nullptr;
+            int pw = 0, ph = 0;
+            SDL_GetWindowSizeInPixels(c.window, &pw, &ph);
+            c.software = sdl::MakeFrame(pw, ph);
+        }
         if (!c.renderer) {
             SDL_DestroyWindow(c.window);
             c.window = nullptr;
@@ -361,9 +444,13 @@ void Clear(int r, int g, int b) {
 void Present() {
     sdl::Context& c = Ctx();
     if (!c.renderer) return;
-    sdl::BlitTarget();
-    SDL_RenderPresent(c.renderer);
-    sdl::BindTarget();
+    if (c.software) {
+        if (sdl::ShowFrame()) SDL_UpdateWindowSurface(c.window);
+    } else {
+        sdl::BlitTarget();
+        SDL_RenderPresent(c.renderer);
+        sdl::BindTarget();
+    }
     if (!c.options.pace) return;
     // Vsync may not wait at all (no display, a faster monitor): sleep to the next deadline,
     // and start afresh after a frame that overran a whole period.
@@ -385,6 +472,19 @@ Pixmap ReadFrame() {
     frame.width = static_cast<int>(out.x);
     frame.height = static_cast<int>(out.y);
     frame.argb.assign(static_cast<std::size_t>(frame.width) * frame.height, 0);
+    if (c.software) {
+        SDL_Surface* const out = sdl::ShowFrame();
+        if (!out) return Pixmap{};
+        const int w = std::min(frame.width, out->w), h = std::min(frame.height, out->h);
+        if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+        const int converted = SDL_ConvertPixels(w, h, out->format->format, out->pixels, out->pitch,
+                                                SDL_PIXELFORMAT_ARGB8888, frame.argb.data(), frame.width * 4);
+        if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+        if (converted != 0) return Pixmap{};
+        for (std::uint32_t& p : frame.argb)
+            p |= 0xFF000000u;
+        return frame;
+    }
     sdl::BlitTarget();
     const int read = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
                                           frame.width * 4);

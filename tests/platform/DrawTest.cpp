@@ -2,6 +2,9 @@
 #include "tests/support/PngBytes.h"
 #include "tests/support/TestSupport.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 using qvtest::Argb;
@@ -280,6 +283,84 @@ TEST_P(DrawTest, FilterFlagsSmoothEnlargedPictures) {
         } else {
             EXPECT_EQ(got.r, 255);
             EXPECT_EQ(got.b, 0);
+        }
+    }
+}
+
+struct TurnCase {
+    const char* name;
+    plat::Blend blend;
+    plat::Vec2 scale;
+    float rotation;
+    float alpha;
+    Rgb tint;
+    bool smooth; // a smoothed picture of one colour, so mixing texels changes nothing
+};
+
+// Turned and mirrored sprites with every blend, over a background: each inner texel's centre,
+// carried by the pen's transform, must show the blend formula's colour.
+TEST_P(DrawTest, TurnedAndMirroredSpritesBlendAsTheFormulaSays) {
+    constexpr int kSide = 8;
+    const auto texel = [](int tx, int ty, bool smooth) {
+        return smooth ? Argb(180, 230, 120, 40)
+                      : Argb(255 - ty * 20, 20 + tx * 30, 20 + ty * 30, 200 - tx * 10 - ty * 10);
+    };
+    std::vector<std::uint32_t> sharp, smooth;
+    for (int ty = 0; ty < kSide; ++ty) {
+        for (int tx = 0; tx < kSide; ++tx) {
+            sharp.push_back(texel(tx, ty, false));
+            smooth.push_back(texel(tx, ty, true));
+        }
+    }
+    const plat::ImageRef sharpImage = Picture(sharp, kSide, kSide, 0);
+    const plat::ImageRef smoothImage = Picture(smooth, kSide, kSide, plat::ImageFiltered);
+    ASSERT_TRUE(sharpImage && smoothImage);
+    plat::SetHandle(*sharpImage, 3, 5);
+    plat::SetHandle(*smoothImage, 3, 5);
+    const TurnCase cases[] = {
+        {"turn_30", plat::Blend::Alpha, {6, 6}, 30, 1, {255, 255, 255}, false},
+        {"turn_30_mirror_x_tinted", plat::Blend::Alpha, {-6, 6}, 30, 0.5f, {255, 128, 64}, false},
+        {"turn_200_mirror_both_light", plat::Blend::Light, {-6, -6}, 200, 0.7f, {255, 255, 255}, false},
+        {"turn_minus_30_mirror_y_shade", plat::Blend::Shade, {5, -6}, -30, 1, {200, 255, 100}, false},
+        {"mirror_x_stretched_solid", plat::Blend::Solid, {-6, 4}, 0, 1, {255, 255, 255}, false},
+        {"smooth_turn_30_mirror_x_tinted", plat::Blend::Alpha, {-6, 6}, 30, 0.6f, {128, 255, 200}, true},
+        {"smooth_turn_100_light", plat::Blend::Light, {5, 6}, 100, 0.8f, {255, 200, 255}, true},
+    };
+    constexpr Rgb kBackground{40, 80, 120};
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::Clear(kBackground.r, kBackground.g, kBackground.b);
+        plat::ResetPen();
+        plat::Pen& pen = plat::CurrentPen();
+        pen.blend = c.blend;
+        pen.scale = c.scale;
+        pen.rotation = c.rotation;
+        pen.alpha = c.alpha;
+        pen.r = c.tint.r;
+        pen.g = c.tint.g;
+        pen.b = c.tint.b;
+        plat::DrawImage(c.smooth ? *smoothImage : *sharpImage, 160, 120);
+        const plat::Pixmap frame = plat::ReadFrame();
+        const float turn = c.rotation * 3.14159265f / 180;
+        for (int ty = 1; ty < kSide - 1; ++ty) {
+            for (int tx = 1; tx < kSide - 1; ++tx) {
+                const float ox = (tx + 0.5f - 3) * c.scale.x, oy = (ty + 0.5f - 5) * c.scale.y;
+                const int x = static_cast<int>(std::floor(160 + ox * std::cos(turn) - oy * std::sin(turn)));
+                const int y = static_cast<int>(std::floor(120 + ox * std::sin(turn) + oy * std::cos(turn)));
+                const std::uint32_t t = texel(tx, ty, c.smooth);
+                const float a = c.blend == plat::Blend::Solid ? 1 : (t >> 24) / 255.0f * c.alpha;
+                const auto mix = [&](int src, int tint, int dst) {
+                    const float s = src * tint / 255.0f;
+                    float out = s * a + dst * (1 - a);
+                    if (c.blend == plat::Blend::Light) out = std::min(255.0f, s * a + dst);
+                    if (c.blend == plat::Blend::Shade) out = s * dst / 255;
+                    return static_cast<int>(std::lround(out));
+                };
+                const Rgb src = qvtest::RgbOf(t);
+                const Rgb want{mix(src.r, c.tint.r, kBackground.r), mix(src.g, c.tint.g, kBackground.g),
+                               mix(src.b, c.tint.b, kBackground.b)};
+                EXPECT_TRUE(Near(frame, x, y, want)) << "texel (" << tx << ", " << ty << ")";
+            }
         }
     }
 }

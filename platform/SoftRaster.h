@@ -1,0 +1,34 @@
+#pragma once
+// The software renderer's own textured drawing: sprites mapped straight into the frame's
+// pixels, and the frame stretched onto the output.
+#include <cstdint>
+
+namespace plat::sdl {
+
+enum class SoftBlend { Alpha, Light, Shade, Solid, Mask };
+
+struct SoftSprite {
+    // The source: a rectangle of ARGB pixels.
+    const std::uint32_t* texels = nullptr;
+    int texPitch = 0; // in pixels
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+    // Source position (in pixels of the rectangle) of the centre of destination pixel (0, 0),
+    // and its steps per destination pixel.
+    float u0 = 0, dudx = 0, dudy = 0;
+    float v0 = 0, dvdx = 0, dvdy = 0;
+    // The destination pixels to cover, clipped: [x0, x1) x [y0, y1).
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool filtered = false;
+    SoftBlend blend = SoftBlend::Alpha;
+    int r = 255, g = 255, b = 255, alpha = 255; // the pen's modulation
+};
+
+// Draws into an ARGB frame of `pitch` pixels a line.
+void DrawSoftSprite(const SoftSprite& sprite, std::uint32_t* frame, int pitch);
+
+// Bilinear stretch of a whole frame onto a 32-bit xRGB output, `kx`, `ky` output pixels per
+// frame pixel.
+void StretchFrame(const std::uint32_t* src, int srcW, int srcH, int srcPitch, std::uint32_t* dst, int dstW,
+                  int dstH, int dstPitch, float kx, float ky);
+
+} // namespace plat::sdl
