@@ -71,7 +71,8 @@ void BM_IdleLoop(benchmark::State& state) {
             ::execl((copy.dir / "quorvane").c_str(), "quorvane", static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        // Past the loading screen and the crossing to the menu.
+        std::this_thread::sleep_for(std::chrono::seconds(8));
         const long ticks0 = ClockTicks(pid);
         const auto t0 = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(3));
