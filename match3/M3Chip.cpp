@@ -286,9 +286,9 @@ void TM3Chip::_destroyBasic() {
     const int x = static_cast<int>(actDrawX);
     const int y = static_cast<int>(actDrawY);
     if (!MainGame) return;
-    const std::optional<plat::Vec2> button = cd ? MainGame->isChipToBeCollected(*cd) : std::nullopt;
+    const std::optional<TM3CollectTarget> button = cd ? MainGame->isChipToBeCollected(*cd) : std::nullopt;
     if (button) {
-        CreateFlyCollectChip(*cd, x, y, button->x, button->y);
+        CreateFlyCollectChip(*cd, x, y, button->at.x, button->at.y);
     } else {
         CreateDrop(weak_from_this().lock(), actDrawX, actDrawY, myM3Game, &MainGame->DropsList());
     }

@@ -3,11 +3,13 @@
 // (idle, falls, landing, waiting for destroy, destroy).
 #include <memory>
 
+class TFlyObject;
 class TM3AnimData;
 class TM3ChipData;
 class TM3ChipFantom;
 class TM3Game;
 class TM3Level;
+class TM3Pair;
 class TM3Tile;
 
 // Chip states.
@@ -74,11 +76,11 @@ public:
     TM3Game* myM3Game = nullptr;
     TM3Level* myM3Level = nullptr;
     TM3Tile* myTile = nullptr;
-    void* myM3FlyingChip = nullptr; // never set
-    void* myFlyOut = nullptr;       // the shuffle flight while it holds the chip
+    TFlyObject* myM3FlyingChip = nullptr; // the flight carrying the chip
+    TFlyObject* myFlyOut = nullptr;       // the shuffle flight while it holds the chip
     TM3ChipFantom* myFantom = nullptr;
     TM3ChipData* cd = nullptr;
-    void* _pair = nullptr; // the swap pair that draws the chip
+    TM3Pair* _pair = nullptr; // the swap pair that draws the chip
     TM3ChipData* NextCD = nullptr;
     const TM3AnimData* actAnim = nullptr;
     int actAnimTime = 0;

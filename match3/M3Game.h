@@ -3,16 +3,19 @@
 // lookups that levels use to turn ids into kinds.
 #include "match3/M3Data.h"
 #include "match3/M3Host.h"
+#include "match3/M3Pair.h"
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
+class TM3Character;
 class TM3Chip;
 class TM3Level;
 class TM3Tile;
-class TM3Play;
 class TRCMFile;
+class TM3Play;
+class TSwapHint;
 
 // The one list the cross, box and chips-of-a-kind queries empty and refill; use a result
 // before the next such query.
@@ -96,7 +99,87 @@ public:
     int isChipMatch(const TM3Chip* a, const TM3Chip* b) const;
     TM3Tile* isChipOnBoard(int id) const;
 
+    // The frame step: cells, chips, pairs, characters and the one-frame events; returns 0.
+    int update();
+    void _updateLocked();
+    void _updateTiles();
+    void _updateChips();
+    void _updateObstacles() {}
+    void _updatePairs();
+    void _updateCharacters();
+    void _updateTileFall(TM3Tile& cell);
+    int isChipAvailableToMove(const TM3Chip& chip) const;
+    int isChipAvailableToFall(const TM3Chip& chip) const;
+    int isTileWithCharacter(int r, int c) const;
+    int isChipInColumnFalling(int r, int c, int flag) const;
+    int isChipBlockedBySide(int r, int c) const;
+    int isChipDoingNothing(int r, int c) const;
+    int isChipAvailableToFallLeft(const TM3Chip& chip) const;
+    int isChipAvailableToFallRight(const TM3Chip& chip) const;
+    void FallChip(TM3Chip& chip);
+    void FallChipLeft(TM3Chip& chip);
+    void FalLChipRight(TM3Chip& chip);
+    int FallSideChip(TM3Tile& cell);
+    // True once the board has been at rest for two frames in a row: no chip falling, landing
+    // or waiting to go, no pair, no fall started and no chip away on a shuffle flight. The
+    // no-moves and win tests wait for it.
+    bool isBoardSettled() const { return SettledFrames >= 2; }
+
+    // Input, once a frame after update, by MatchType.
+    void CONTROL_INTERFACE();
+    void _CONTROL_SWAP();
+    void _CONTROL_SWAP_CheckPowerUp();
+    void _CONTROL_SWAP_Holded();
+    void _CONTROL_SWAP_NotHolded();
+    void _CONTROL_CHAIN();
+    void _CONTROL_CHAIN_NotHolded();
+    void _CONTROL_CHAIN_Holded();
+    void _CONTROL_CHAIN_Released();
+    void _CONTROL_GROUP();
+    void _CONTROL_GROUP_CheckMoves();
+    void _CONTROL_GROUP_FindMathes();
+    void _CONTROL_GROUP_Match();
+    void PickTile(TM3Tile* cell);
+    void SwapTiles(TM3Tile* a, TM3Tile* b);
+    // Developer keys while cheats are on.
+    void CHEATS();
+
+    // Commands on the board as a whole.
+    void MoveLevel(float dx, float dy);
+    void MoveLevelCenterToPosition(int x, int y);
+    void CenterLevelAtTile(int r, int c);
+    void CenterLockAtCharacter(TM3Character* character);
+    void ClearPairs();
+    void ClearDebugInfo();
+    void ClearTempData();
+    void MatchTilesList(const std::vector<TM3Tile*>& cells);
+    void MatchChipsList(const std::vector<TM3Chip*>& chips);
+    void Calculate();
+    void Bomb(TM3Tile& cell);
+    void Cross(TM3Tile& cell);
+    void Lightning(TM3Tile& cell);
+    void LightUpTiles(int duration);
+    void LightUpBoard();
+    void MoveChipsCentricFromTile(TM3Tile& cell, float force, float radius);
+    std::vector<TM3Tile*> SwapChipsTemp(int r1, int c1, int r2, int c2);
+
+    // Events, cleared at the start of every update.
+    void ResetEvents();
+    void EVENT_ChangedOverTile() { M3EVENT_ChangedOverTile = 1; }
+    void EVENT_SomethingIsHappening() { M3EVENT_SomethingIshappening = 1; }
+    void EVENT_NothingHappeningStarts() { M3EVENT_NothingHappeningStarts = 1; }
     void EVENT_ObstacleRemove(int typ) { M3EVENT_ObstacleRemove = typ; }
+    void EVENT_EnemyEncounter(TM3Character* character) { M3EVENT_EnemyEncounter = character; }
+    void EVENT_SwapPerformed() { M3EVENT_SwapPerformed = 1; }
+
+    // Swap hint and the no-moves test.
+    std::unique_ptr<TSwapHint> GetSwapHint();
+    bool isAnyMoveAvailable_SWAP();
+    bool CheckIfSwapPossible(const TM3Tile& cell) const;
+    bool CheckIfSwapPossible_LEFT(const TM3Tile& cell) const;
+    bool CheckIfSwapPossible_RIGHT(const TM3Tile& cell) const;
+    bool CheckIfSwapPossible_UP(const TM3Tile& cell) const;
+    bool CheckIfSwapPossible_DOWN(const TM3Tile& cell) const;
 
     void draw();
 
@@ -106,7 +189,9 @@ public:
 
     TM3DropList dropsList;
     TM3Level* level = nullptr;
-    TM3Play* play = nullptr; // the play rules; none before play exists
+    TM3Play* play = nullptr;
+    TM3PairList pairsList;
+    TM3Character* lockedChar = nullptr;
     TM3Tile* lastOverTile = nullptr;
     TM3Tile* overTile = nullptr;
     TM3Tile* oTile = nullptr;
@@ -138,6 +223,8 @@ public:
     int M3EVENT_NothingHappeningStarts = 0;
     int M3EVENT_ObstacleRemove = 0;
     int M3EVENT_SwapPerformed = 0;
+    TM3Character* M3EVENT_EnemyEncounter = nullptr;
+    int SettledFrames = 0;
     int lastCDrawX = 0;
     int lastCDrawY = 0;
     int ChipsAreMoving = 0;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class TM3Character;
 class TM3ChipData;
 class TM3Game;
 class TRCMFile;
@@ -46,8 +47,9 @@ public:
     void CenterMove(float dx, float dy);
 
     TM3Game* myM3Game = nullptr;
-    std::vector<TM3ChipData*> availableChips;   // an unknown id stays as a null entry
-    std::vector<std::unique_ptr<TM3Tile>> tile; // rows x cols, row-major
+    std::vector<TM3ChipData*> availableChips;              // an unknown id stays as a null entry
+    std::vector<std::unique_ptr<TM3Tile>> tile;            // rows x cols, row-major
+    std::vector<std::shared_ptr<TM3Character>> characters; // no level places any
     int rows = 0;
     int cols = 0;
     int width = 0;

@@ -138,7 +138,7 @@ void TM3Tile::DropChip() {
     CreateDrop(dropped, ActDrawX, actDrawY, myM3Game, myM3Game ? &myM3Game->dropsList : nullptr);
 }
 
-void TM3Tile::SetCharacter(void* newCharacter, int keepChip) {
+void TM3Tile::SetCharacter(TM3Character* newCharacter, int keepChip) {
     character = newCharacter;
     ozn = 1;
     if (keepChip) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class TFlyObject;
+class TM3Character;
 class TM3Chip;
 class TM3ChipData;
 class TM3Game;
@@ -35,7 +37,7 @@ public:
     int isBlockedForWalk() const;
 
     // With keepChip the chip drops off the board, else it is simply cleared.
-    void SetCharacter(void* newCharacter, int keepChip);
+    void SetCharacter(TM3Character* newCharacter, int keepChip);
     void SetTrace(int v) { trace = v; }
     void SetLocked(int v) { locked = v; }
     void SetTileData(TM3TileData* kind, int layer);
@@ -70,12 +72,12 @@ public:
     std::array<TM3TileData*, 2> td{}; // 0 floor, 1 cover
     TM3Level* myM3Level = nullptr;
     TM3Game* myM3Game = nullptr;
-    void* myM3FlyingTile = nullptr; // the flying tile showing the cell
+    TFlyObject* myM3FlyingTile = nullptr; // the flying tile showing the cell
     float tileW = 0.0f;
     float tileH = 0.0f;
     float tileWHalf = 0.0f;
     float tileHHalf = 0.0f;
-    void* character = nullptr;           // board characters are not placed yet
+    TM3Character* character = nullptr;
     std::vector<TM3Obstacle*> obstacles; // bottom first; never holds null
     std::shared_ptr<TM3Chip> chip;
     int locked = 0;

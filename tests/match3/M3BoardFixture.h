@@ -9,6 +9,7 @@
 #include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Level.h"
+#include "match3/M3Lightning.h"
 #include "match3/M3Play.h"
 #include "match3/M3Tile.h"
 #include "platform/Clock.h"
@@ -26,29 +27,48 @@ struct Score {
     int x, y, points;
 };
 
+class FakeMonster : public TM3Monster {
+public:
+    plat::Vec2 GetRandHitDim() override { return {800, 300}; }
+    void Hit(int n) override { hits += n; }
+    void InflictDamage() override { ++damage; }
+    int hits = 0;
+    int damage = 0;
+};
+
 class TestHost : public TM3Host {
 public:
     void AddScore(int x, int y, int points) override { scores.push_back({x, y, points}); }
     void AddCash(int coins) override { cash += coins; }
-    std::optional<plat::Vec2> isChipToBeCollected(const TM3ChipData& kind) override {
-        if (collectKind == kind.id) return plat::Vec2{900, 100};
+    TM3Game* Game() override { return game; }
+    std::optional<TM3CollectTarget> isChipToBeCollected(const TM3ChipData& kind) override {
+        if (collectKind == kind.id) return TM3CollectTarget{collectButton, {900, 100}};
         return std::nullopt;
     }
-    bool HasMonster() const override { return monster; }
+    TM3Monster* Monster() override { return monster; }
     TM3DropList& DropsList() override { return drops; }
     TParticlePackage* MainPackage() override { return nullptr; }
     TParticlePackage* SecondPackage() override { return nullptr; }
     void AddPowerUpCollect(int buttonId) override { collected.push_back(buttonId); }
     void ReversePowerUpNow(int pwrId) override { reversed.push_back(pwrId); }
     float FrameA() const override { return 1.0f; }
+    TSwapHint* CurrHint() override { return hint; }
+    TM3BoltList& Lightnings() override { return bolts; }
+    TM3BoltList& LightningsAtEnd() override { return boltsAtEnd; }
 
     std::vector<Score> scores;
     int cash = 0;
     std::vector<int> collected;
     std::vector<int> reversed;
     int collectKind = 0;
-    bool monster = false;
+    int collectButton = 3;
+    TM3Monster* monster = nullptr;
+    FakeMonster fakeMonster;
+    TM3Game* game = nullptr;
+    TSwapHint* hint = nullptr;
     TM3DropList drops;
+    TM3BoltList bolts;
+    TM3BoltList boltsAtEnd;
 };
 
 // Every flight and piece of debris the board starts, by name.
@@ -129,6 +149,7 @@ public:
         FrameDelta = frameDelta;
         plat::SeedRandom(7);
         MainGame = &host;
+        host.game = engine.game.get();
         M3BoardFx = &fx;
         FantomsList.clear();
         M3TileQueryList.clear();

@@ -143,7 +143,7 @@ TEST(M3Chip, BasicDestroyTakesExactlyOnePath) {
         SCOPED_TRACE(c.name);
         Board b(BoardText(Rows({{c.cell}}), 1, 1));
         b.host.collectKind = c.collectKind;
-        b.host.monster = c.monster;
+        b.host.monster = c.monster ? &b.host.fakeMonster : nullptr;
         std::shared_ptr<TM3Chip> chip = b.at(0, 0)->chip;
         chip->Destroy(0, 0);
         chip->update();
