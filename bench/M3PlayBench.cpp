@@ -1,0 +1,135 @@
+// The board in play, without drawing: a whole cascade from a swap that lines up five to rest,
+// and the mean cost of one frame of a busy 9 x 9 board while it cascades.
+#include "App/FrameTime.h"
+#include "match3/M3BoardEffects.h"
+#include "match3/M3Drop.h"
+#include "match3/M3FlyObjects.h"
+#include "match3/M3Game.h"
+#include "match3/M3Host.h"
+#include "match3/M3Level.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// Nothing but the engine: no score, no particles, drops kept until the next board.
+class QuietHost : public TM3Host {
+public:
+    explicit QuietHost(TM3Game& engine) : engine_(engine) {}
+    TM3Game* Game() override { return &engine_; }
+    void AddScore(int, int, int) override {}
+    void AddCash(int) override {}
+    std::optional<TM3CollectTarget> isChipToBeCollected(const TM3ChipData&) override { return std::nullopt; }
+    TM3Monster* Monster() override { return nullptr; }
+    TM3DropList& DropsList() override { return drops; }
+    TParticlePackage* MainPackage() override { return nullptr; }
+    TParticlePackage* SecondPackage() override { return nullptr; }
+    void AddPowerUpCollect(int) override {}
+    void ReversePowerUpNow(int) override {}
+    float FrameA() const override { return 1.0f; }
+    TSwapHint* CurrHint() override { return nullptr; }
+    TM3BoltList& Lightnings() override { return bolts; }
+    TM3BoltList& LightningsAtEnd() override { return bolts; }
+
+    TM3DropList drops;
+    TM3BoltList bolts;
+
+private:
+    TM3Game& engine_;
+};
+
+// 9 x 9 with creators along the top; (4, 2) swapped with (3, 2) makes five in row 4.
+std::string CascadeLevel() {
+    static const char* const rows[9] = {"1 2 3 4 5 6 1 2 3", "2 3 4 5 6 1 2 3 4", "3 4 5 6 1 2 3 4 5",
+                                        "4 5 1 1 2 3 4 5 6", "1 1 2 1 1 4 5 6 1", "6 1 2 3 4 5 6 1 2",
+                                        "1 2 3 4 5 6 1 2 3", "2 3 4 5 6 1 2 3 4", "3 4 5 6 1 2 3 4 5"};
+    std::string text = "level {\n\tdata {\n\t\tavailableChips = \"1 2 3 4 5 6\"\n\t\tsize = 9, 9\n\t}\n\ttile {\n";
+    for (int r = 0; r < 9; ++r) {
+        text += "\t\trow" + std::to_string(r) + " = ";
+        for (int c = 0; c < 9; ++c)
+            text += std::string(c ? ", " : "") + "\"1 " + rows[r][c * 2] + "\"";
+        text += "\n";
+    }
+    text += "\t}\n\tcreators {\n\t\ti = 9\n";
+    for (int c = 0; c < 9; ++c)
+        text += "\t\tc" + std::to_string(c + 1) + " = 0, " + std::to_string(c) + "\n";
+    return text + "\t}\n}\n";
+}
+
+struct Rig {
+    Rig() {
+        std::filesystem::current_path(std::filesystem::path(QV_GAME_DIR).parent_path());
+        engine = CreateM3GameFromData();
+        path = std::filesystem::temp_directory_path() / "qv_m3_cascade.txt";
+        if (FILE* f = std::fopen(path.c_str(), "wb")) {
+            const std::string text = CascadeLevel();
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+        }
+        plat::SetClockForTests([this] { return wall; });
+        PauseAppClock();
+        FrameDelta = 1.0f;
+    }
+    ~Rig() {
+        std::filesystem::remove(path);
+        plat::SetClockForTests({});
+    }
+
+    // Runs the cascade of one fresh board to rest; returns its frames.
+    int Cascade(benchmark::State& state) {
+        state.PauseTiming();
+        FlyObjectsList.clear();
+        BoardEffectsList.clear();
+        FantomsList.clear();
+        QuietHost host(*engine);
+        MainGame = &host;
+        plat::SeedRandom(3);
+        std::unique_ptr<TM3Level> level = CreateM3Level(path.string(), engine.get(), 0);
+        engine->SetLevel(level.get());
+        engine->MoveLevelCenterToPosition(512, 384);
+        engine->Calculate();
+        state.ResumeTiming();
+        engine->SwapTiles(level->GetTileByPosition(3, 2), level->GetTileByPosition(4, 2));
+        int frames = 0;
+        while (frames < 2000 && (frames < 3 || !engine->isBoardSettled())) {
+            wall += 17;
+            engine->update();
+            engine->Calculate();
+            UpdateDrops(engine->dropsList);
+            UpdateFantoms();
+            ++frames;
+        }
+        state.PauseTiming();
+        engine->ClearPairs();
+        engine->SetLevel(nullptr);
+        level->Free();
+        MainGame = nullptr;
+        host.drops.clear();
+        state.ResumeTiming();
+        return frames;
+    }
+
+    std::unique_ptr<TM3Game> engine;
+    std::filesystem::path path;
+    int wall = 100000;
+};
+
+void BM_CascadeFiveToRest(benchmark::State& state) {
+    Rig rig;
+    std::int64_t frames = 0;
+    for (auto _ : state)
+        frames += rig.Cascade(state);
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    // The mean time of one frame of the cascade, in seconds.
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(frames),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CascadeFiveToRest)->Unit(benchmark::kMicrosecond);
+
+} // namespace
