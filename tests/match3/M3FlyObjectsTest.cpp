@@ -390,7 +390,9 @@ TEST(M3FlyObjects, AttackChipRisesTowardTheTopCornerOnItsOwnSide) {
 class Counted : public TFlyObject {
 public:
     void OnUpdate() override { ++updates; }
+    void OnDestroy() override { ++arrivals; }
     int updates = 0;
+    int arrivals = 0;
 };
 
 std::shared_ptr<Counted> Born;
@@ -431,6 +433,11 @@ TEST(M3FlyObjects, ObjectsLeavingOrJoiningTheListMidWalkAreUpdatedOncePerFrame) 
     EXPECT_EQ(early->updates, 4);
     EXPECT_EQ(later->updates, 3);
     EXPECT_TRUE(FlyObjectsList.empty());
+    // Out of the list, an object arrives no more.
+    early->Destroy();
+    later->Destroy();
+    EXPECT_EQ(early->arrivals, 1);
+    EXPECT_EQ(later->arrivals, 0);
 }
 
 TEST(M3FlyObjects, WaitingObjectStaysAtItsStartWithItsInitialValues) {
