@@ -6,6 +6,7 @@
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"
+#include "match3/M3FlyKinds.h"
 #include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Level.h"
@@ -17,6 +18,7 @@
 #include "tests/match3/M3Fixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,26 +73,14 @@ public:
     TM3BoltList boltsAtEnd;
 };
 
-// Every flight and piece of debris the board starts, by name.
+// Every piece of debris the board starts, by name.
 class RecordingFx : public TM3BoardFxSink {
 public:
     void CrashedTile(const TM3TileData& kind, float, float) override {
         log.push_back("shards" + std::to_string(kind.id));
     }
-    void FlyingCash(int, int) override { log.push_back("coin"); }
     void ChainPieces(float, float, bool mirrored) override { log.push_back(mirrored ? "chain2" : "chain"); }
     void ChestPieces(float, float) override { log.push_back("chest"); }
-    void FlyCollectChip(const TM3ChipData& kind, int, int, float, float) override {
-        log.push_back("collect" + std::to_string(kind.id));
-    }
-    void FlyAttackChip(const TM3ChipData& kind, int, int, int ms) override {
-        log.push_back("attack" + std::to_string(kind.id));
-        attackMs = ms;
-    }
-    void FlyOutAndFlyInChip(const std::shared_ptr<TM3Chip>&, const TM3ChipData*, int, int, int,
-                            int) override {
-        log.push_back("shuffle");
-    }
     int Count(const std::string& what) const {
         int n = 0;
         for (const std::string& s : log)
@@ -98,7 +88,6 @@ public:
         return n;
     }
     std::vector<std::string> log;
-    int attackMs = 0;
 };
 
 // A match finder that answers from a table.
@@ -151,6 +140,7 @@ public:
         MainGame = &host;
         host.game = engine.game.get();
         M3BoardFx = &fx;
+        ClearFlyObjects();
         FantomsList.clear();
         M3TileQueryList.clear();
         game().play = &play;
@@ -162,6 +152,8 @@ public:
         game().SetLevel(level.get());
     }
     ~Board() {
+        // Flights point into the level and the engine's kinds: they go first.
+        ClearFlyObjects();
         game().SetLevel(nullptr);
         FantomsList.clear();
         host.drops.clear();
@@ -183,6 +175,34 @@ public:
     }
     int floorId(int r, int c) { return at(r, c)->td[0] ? at(r, c)->td[0]->id : 0; }
     int coverId(int r, int c) { return at(r, c)->td[1] ? at(r, c)->td[1]->id : 0; }
+
+    // The flights in FlyObjectsList by name: "coin", "collect<kind>", "attack<kind>", "shuffle",
+    // "bomb", "tile", "other".
+    std::vector<std::string> FlightNames() const {
+        std::vector<std::string> out;
+        for (const auto& o : FlyObjectsList) {
+            if (dynamic_cast<const TFlyingCash*>(o.get())) {
+                out.push_back("coin");
+            } else if (const auto* f = dynamic_cast<const TFlyCollectChip*>(o.get())) {
+                out.push_back("collect" + std::to_string(f->Chip ? f->Chip->id : 0));
+            } else if (const auto* a = dynamic_cast<const TFlyAttackChip*>(o.get())) {
+                out.push_back("attack" + std::to_string(a->Chip ? a->Chip->id : 0));
+            } else if (dynamic_cast<const TFlyOutAndFlyInChip*>(o.get())) {
+                out.push_back("shuffle");
+            } else if (dynamic_cast<const TFlyBomb*>(o.get())) {
+                out.push_back("bomb");
+            } else if (dynamic_cast<const TM3FlyingTile*>(o.get())) {
+                out.push_back("tile");
+            } else {
+                out.push_back("other");
+            }
+        }
+        return out;
+    }
+    int Flights(const std::string& what) const {
+        const std::vector<std::string> names = FlightNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), what));
+    }
 
     // Moves both clocks by one frame of 1000/60 ms.
     void Tick() {

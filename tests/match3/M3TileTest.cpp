@@ -29,10 +29,11 @@ TEST(M3Tile, MatchAtMeStepsOneLayerIntoItsYoungerForm) {
         b.at(0, 0)->MatchAtMe();
         EXPECT_EQ(b.floorId(0, 0), c.floorAfter);
         EXPECT_EQ(b.coverId(0, 0), c.coverAfter);
-        EXPECT_EQ(b.fx.Count("coin"), c.coins);
-        EXPECT_EQ(b.fx.log.size(), std::string(c.shards).empty() ? 0u : 2u);
+        EXPECT_EQ(static_cast<int>(b.FlightNames().size()), c.coins);
+        EXPECT_EQ(b.Flights("coin"), c.coins);
+        EXPECT_EQ(b.fx.log.size(), std::string(c.shards).empty() ? 0u : 1u);
         if (*c.shards) {
-            EXPECT_EQ(b.fx.log.front(), c.shards); // shards of the old kind, then the coin
+            EXPECT_EQ(b.fx.log.front(), c.shards); // shards of the old kind
         }
     }
 }
@@ -44,7 +45,7 @@ TEST(M3Tile, CoverWithYoungerFormStepsAndPays) {
     b.at(0, 0)->MatchAtMe();
     EXPECT_EQ(b.coverId(0, 0), 1);
     EXPECT_EQ(b.floorId(0, 0), 3);
-    EXPECT_EQ(b.fx.Count("coin"), 1);
+    EXPECT_EQ(b.Flights("coin"), 1);
 }
 
 TEST(M3Tile, ChestBesideAMatchOpensAndItsCellIsChecked) {
@@ -98,7 +99,7 @@ TEST(M3Tile, MatchWithDestroyStepsTheFloorTwiceThroughTheChip) {
     EXPECT_EQ(b.floorId(0, 0), 2);
     b.chip(0, 0)->update();
     EXPECT_EQ(b.floorId(0, 0), 1);
-    EXPECT_EQ(b.fx.Count("coin"), 2);
+    EXPECT_EQ(b.Flights("coin"), 2);
     EXPECT_EQ(b.chip(0, 0), nullptr);
 }
 

@@ -82,6 +82,7 @@ TEST_F(Pictures, FixedPathPicturesLoadAtTheirSizes) {
         {"gfx/gui/mainGame/HintArrow.png", 48, 40},
         {"gfx/gui/mainGame/ChipLight.png", 96, 96},
         {"gfx/effects/cash.png", 30, 30},
+        {"gfx/effects/shieldpower.png", 40, 40},
         // The sixteen shards of a crashed floor are cut from the top-left 52 x 52.
         {"gfx/effects/Board/Tile0.png", kCell, kCell},
         {"gfx/effects/Board/Tile1.png", kCell, kCell},

@@ -22,5 +22,7 @@ bool MakeBorder(const std::string& path);
 bool MakeChipLight(const std::string& path);
 bool MakeHintArrow(const std::string& path);
 bool MakeCoin(const std::string& path);
+// The shield power-up's flying bomb.
+bool MakeShieldPower(const std::string& path);
 
 } // namespace m3gfx
