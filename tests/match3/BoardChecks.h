@@ -5,6 +5,8 @@
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"
+#include "match3/M3FlyKinds.h"
+#include "match3/M3FlyObjects.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
 #include "match3/M3Tile.h"
@@ -74,7 +76,8 @@ inline bool AnyMoveBySearch(const TM3Level& level) {
 // Frame-to-frame checks of one board. Each failure names the frame.
 class BoardChecker {
 public:
-    BoardChecker(TM3Game& engine, const TM3DropList& screenDrops) : engine_(engine), screenDrops_(screenDrops) {}
+    BoardChecker(TM3Game& engine, const TM3DropList& screenDrops, const int& cash)
+        : engine_(engine), screenDrops_(screenDrops), cash_(cash), startAge_(LayerAge()) {}
 
     void Check(int frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
@@ -124,6 +127,11 @@ public:
                 live = live || pair.get() == it->first;
             it = live ? std::next(it) : pairBorn_.erase(it);
         }
+        // Every layer step pays one coin, in flight or arrived.
+        int coins = cash_;
+        for (const auto& fly : FlyObjectsList)
+            coins += dynamic_cast<const TFlyingCash*>(fly.get()) != nullptr;
+        ASSERT_EQ(coins, startAge_ - LayerAge()) << "coins and layer steps differ";
         ASSERT_LE(engine_.UnclearedTiles, lastUncleared_) << "a floor grew older";
         lastUncleared_ = engine_.UnclearedTiles;
         if (engine_.isBoardSettled() && engine_.pairsList.empty())
@@ -131,6 +139,16 @@ public:
     }
 
 private:
+    // The steps every layer of the board can still take to its youngest form.
+    int LayerAge() const {
+        int age = 0;
+        for (const auto& t : engine_.level->tile)
+            for (const TM3TileData* td : t->td)
+                for (int n = 0; td && td->younger && n < 100; ++n, td = td->younger)
+                    ++age;
+        return age;
+    }
+
     // A chip lands only where no line of resting chips runs through it.
     void CheckLanded(const TM3Tile& cell) {
         const TM3Level& level = *engine_.level;
@@ -145,6 +163,8 @@ private:
 
     TM3Game& engine_;
     const TM3DropList& screenDrops_;
+    const int& cash_;
+    const int startAge_;
     std::map<const TM3Chip*, std::weak_ptr<TM3Chip>> last_;
     std::map<const TM3Chip*, std::weak_ptr<TM3Chip>> gone_;
     std::map<const TM3Chip*, int> seenState_;

@@ -196,7 +196,7 @@ int Play(TM3Game& engine, TM3Level& level, std::uint64_t seed, float frameDelta,
     DriverHost host(engine);
     MainGame = &host;
     Mouse = TMouse{};
-    BoardChecker check(engine, host.drops);
+    BoardChecker check(engine, host.drops, host.cash);
     Player player(engine, host);
     int frame = 0;
     for (; frame < frames && !::testing::Test::HasFatalFailure(); ++frame) {
