@@ -2,20 +2,8 @@
 
 TM3BoardFxSink* M3BoardFx = nullptr;
 
-void CreateCrashedTile(const TM3TileData& kind, float x, float y) {
-    if (M3BoardFx) M3BoardFx->CrashedTile(kind, x, y);
-}
 void CreateFlyingCash(int x, int y) {
     if (M3BoardFx) M3BoardFx->FlyingCash(x, y);
-}
-void CreateChainPieces(float x, float y) {
-    if (M3BoardFx) M3BoardFx->ChainPieces(x, y, false);
-}
-void CreateChainPiecesMirrored(float x, float y) {
-    if (M3BoardFx) M3BoardFx->ChainPieces(x, y, true);
-}
-void CreateChestPieces(float x, float y) {
-    if (M3BoardFx) M3BoardFx->ChestPieces(x, y);
 }
 void CreateFlyCollectChip(const TM3ChipData& kind, int x, int y, float toX, float toY) {
     if (M3BoardFx) M3BoardFx->FlyCollectChip(kind, x, y, toX, toY);

@@ -2,6 +2,7 @@
 // A board on a fake clock with a recording host: the engine files of M3Fixture, a level made
 // from row texts, and frame steps of 1000/60 ms.
 #include "App/FrameTime.h"
+#include "match3/M3BoardEffects.h"
 #include "match3/M3BoardFx.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
@@ -71,15 +72,10 @@ public:
     TM3BoltList boltsAtEnd;
 };
 
-// Every flight and piece of debris the board starts, by name.
+// Every flight the board starts, by name; debris goes to BoardEffectsList.
 class RecordingFx : public TM3BoardFxSink {
 public:
-    void CrashedTile(const TM3TileData& kind, float, float) override {
-        log.push_back("shards" + std::to_string(kind.id));
-    }
     void FlyingCash(int, int) override { log.push_back("coin"); }
-    void ChainPieces(float, float, bool mirrored) override { log.push_back(mirrored ? "chain2" : "chain"); }
-    void ChestPieces(float, float) override { log.push_back("chest"); }
     void FlyCollectChip(const TM3ChipData& kind, int, int, float, float) override {
         log.push_back("collect" + std::to_string(kind.id));
     }
@@ -100,6 +96,14 @@ public:
     std::vector<std::string> log;
     int attackMs = 0;
 };
+
+// The debris of one kind in BoardEffectsList, in the order it was made.
+template <class T> std::vector<T*> Effects() {
+    std::vector<T*> out;
+    for (const auto& e : BoardEffectsList)
+        if (T* const t = dynamic_cast<T*>(e.get())) out.push_back(t);
+    return out;
+}
 
 // A match finder that answers from a table.
 class StubPlay : public TM3Play {
@@ -151,6 +155,7 @@ public:
         MainGame = &host;
         host.game = engine.game.get();
         M3BoardFx = &fx;
+        BoardEffectsList.clear();
         FantomsList.clear();
         M3TileQueryList.clear();
         game().play = &play;
@@ -163,6 +168,7 @@ public:
     }
     ~Board() {
         game().SetLevel(nullptr);
+        BoardEffectsList.clear();
         FantomsList.clear();
         host.drops.clear();
         MainGame = nullptr;
