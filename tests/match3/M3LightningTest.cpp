@@ -400,6 +400,27 @@ TEST_F(M3LightningDraw, SegmentsLightUpAlongTheirLinesInTheirColour) {
     EXPECT_EQ(plat::CurrentPen().scale.x, 1.0f);
 }
 
+TEST_F(M3LightningDraw, ColoursShiftedPastWhiteStayWhite) {
+    Board b(OneCell());
+    const auto bolt = CreateChipBolt(100, 300, 700, 300, 1, 255, 255, 255, 5000, nullptr);
+    for (int frame = 0; frame < 7; ++frame) {
+        b.Tick();
+        plat::Clear(0, 0, 0);
+        bolt->draw();
+    }
+    const plat::Pixmap f = plat::ReadFrame();
+    int over = 0;
+    for (std::size_t k = 1; k < bolt->lines.size(); ++k) {
+        const TLGLine& l = bolt->lines[k];
+        over += l.r > 255 || l.g > 255 || l.b > 255;
+        const std::uint32_t p =
+            f.at(static_cast<int>((l.p1.x + l.p2.x) / 2), static_cast<int>((l.p1.y + l.p2.y) / 2));
+        for (const int shift : {0, 8, 16})
+            EXPECT_GE((p >> shift) & 0xFF, 200u) << k;
+    }
+    EXPECT_GT(over, 10);
+}
+
 TEST_F(M3LightningDraw, NothingShowsBeforeTheStartDelay) {
     Board b(OneCell());
     m3test::FakeMonster monster;
