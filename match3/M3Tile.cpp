@@ -6,7 +6,7 @@
 #include "App/SoundCues.h"
 #include "App/TextHelpers.h"
 #include "effects/EffectRecipes.h"
-#include "match3/M3BoardFx.h"
+#include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"

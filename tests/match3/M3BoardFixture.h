@@ -2,7 +2,7 @@
 // A board on a fake clock with a recording host: the engine files of M3Fixture, a level made
 // from row texts, and frame steps of 1000/60 ms.
 #include "App/FrameTime.h"
-#include "match3/M3BoardFx.h"
+#include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"
@@ -73,22 +73,13 @@ public:
     TM3BoltList boltsAtEnd;
 };
 
-// Every piece of debris the board starts, by name.
-class RecordingFx : public TM3BoardFxSink {
-public:
-    void CrashedTile(const TM3TileData& kind, float, float) override {
-        log.push_back("shards" + std::to_string(kind.id));
-    }
-    void ChainPieces(float, float, bool mirrored) override { log.push_back(mirrored ? "chain2" : "chain"); }
-    void ChestPieces(float, float) override { log.push_back("chest"); }
-    int Count(const std::string& what) const {
-        int n = 0;
-        for (const std::string& s : log)
-            n += s == what;
-        return n;
-    }
-    std::vector<std::string> log;
-};
+// The debris of one kind in BoardEffectsList, in the order it was made.
+template <class T> std::vector<T*> Effects() {
+    std::vector<T*> out;
+    for (const auto& e : BoardEffectsList)
+        if (T* const t = dynamic_cast<T*>(e.get())) out.push_back(t);
+    return out;
+}
 
 // A match finder that answers from a table.
 class StubPlay : public TM3Play {
@@ -139,8 +130,8 @@ public:
         plat::SeedRandom(7);
         MainGame = &host;
         host.game = engine.game.get();
-        M3BoardFx = &fx;
         ClearFlyObjects();
+        BoardEffectsList.clear();
         FantomsList.clear();
         M3TileQueryList.clear();
         game().play = &play;
@@ -155,10 +146,10 @@ public:
         // Flights point into the level and the engine's kinds: they go first.
         ClearFlyObjects();
         game().SetLevel(nullptr);
+        BoardEffectsList.clear();
         FantomsList.clear();
         host.drops.clear();
         MainGame = nullptr;
-        M3BoardFx = nullptr;
         FrameDelta = 1.0f;
         plat::SetClockForTests({});
         PauseAppClock();
@@ -216,7 +207,6 @@ public:
 
     Engine engine;
     TestHost host;
-    RecordingFx fx;
     StubPlay play;
     std::unique_ptr<TM3Level> level;
     std::string printed;
