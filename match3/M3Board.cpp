@@ -1,9 +1,10 @@
 // The engine's queries over the board, the board power-up and the board's drawing.
+#include "match3/M3Character.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Drop.h"
+#include "match3/M3Finders.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
-#include "match3/M3Play.h"
 #include "match3/M3Tile.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
@@ -71,8 +72,8 @@ std::vector<TM3Tile*> TM3Game::GetRandomChipsList(int n) const {
 }
 
 std::vector<TM3Tile*> TM3Game::GetMatchedTiles(TM3Tile& cell) {
-    if (MatchType != 0 || !play) return {};
-    return play->GetMatchedTiles(cell);
+    if (MatchType != 0) return {};
+    return SwapMatchFinder::FindMatches(this, &cell);
 }
 
 TM3Tile* TM3Game::GetTileByVector(const TM3Tile& cell, int dr, int dc) const {
@@ -221,9 +222,9 @@ void TM3Game::draw() {
     _drawChain();
     _drawGroup();
     _drawObstacles();
-    if (play) play->DrawPairs();
+    _drawPairs();
     UpdateDrops(dropsList);
-    if (play) play->DrawCharacters();
+    _drawCharacters();
 }
 
 void TM3Game::_drawTiles() {
@@ -274,6 +275,19 @@ void TM3Game::_drawGroup() {
     if (MatchType != 2) return;
     for (TM3Chip* const chip : groupList)
         chip->drawInGroup();
+}
+
+void TM3Game::_drawPairs() {
+    const TM3PairList walk = pairsList;
+    for (const auto& pair : walk)
+        pair->draw();
+}
+
+void TM3Game::_drawCharacters() {
+    if (!level) return;
+    const auto walk = level->characters;
+    for (const auto& character : walk)
+        if (character) character->draw();
 }
 
 void TM3Game::_drawObstacles() {

@@ -11,7 +11,7 @@
 #include "match3/M3Host.h"
 #include "match3/M3Images.h"
 #include "match3/M3Level.h"
-#include "match3/M3Play.h"
+#include "match3/M3Pair.h"
 #include "match3/M3Tile.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
@@ -357,7 +357,14 @@ void TM3Chip::FallLeft() {
     _fallInto(target);
 }
 
+void TM3Chip::_leavePair() {
+    // At its check the pair would put the chip back on the board: the swap ends here instead,
+    // as ClearPairs ends it, and both chips keep their own cells.
+    if (_pair) _pair->destroy();
+}
+
 void TM3Chip::DestroyNow() {
+    _leavePair();
     // Whoever holds the chip now must not reach the cell through it: the cell may go first.
     TM3Tile* const cell = myTile;
     myTile = nullptr;
@@ -368,6 +375,7 @@ void TM3Chip::DestroyNow() {
 }
 
 void TM3Chip::Destroy(int delay, int kind) {
+    _leavePair();
     if (isDestroyed()) return;
     waitTime = AppMilliSecs() + delay;
     destroyType = kind;
@@ -375,8 +383,14 @@ void TM3Chip::Destroy(int delay, int kind) {
 }
 
 void TM3Chip::DestroyByFall() {
+    _leavePair();
     if (MainGame) CreateDrop(weak_from_this().lock(), actDrawX, actDrawY, myM3Game, &MainGame->DropsList());
     DestroyNow();
+}
+
+void TM3Chip::HeatUp() {
+    _leavePair();
+    dHeat = 1.0f;
 }
 
 void TM3Chip::DestroyStart_MainGame() {
@@ -397,11 +411,10 @@ void TM3Chip::FlyOutAndFlyIn(TM3ChipData* kind, int delay) {
 
 void TM3Chip::DestroyAsPowerUp() {
     const std::shared_ptr<TM3Chip> keep = weak_from_this().lock();
-    TM3Play* const play = myM3Game ? myM3Game->play : nullptr;
-    if (play && myTile && cd) {
-        if (cd->id == 101) play->Cross(*myTile);
-        if (cd->id == 102) play->Lightning(*myTile);
-        if (cd->id == 103) play->Bomb(*myTile);
+    if (myM3Game && myTile && cd) {
+        if (cd->id == 101) myM3Game->Cross(*myTile);
+        if (cd->id == 102) myM3Game->Lightning(*myTile);
+        if (cd->id == 103) myM3Game->Bomb(*myTile);
     }
     DestroyNow();
     Free();

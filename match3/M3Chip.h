@@ -55,7 +55,7 @@ public:
     void Destroy(int delay, int kind);
     void DestroyByFall();
     void DestroyStart_MainGame();
-    void HeatUp() { dHeat = 1.0f; }
+    void HeatUp();
     void ChangeInto(TM3ChipData* kind);
     void ChangeInto_NOW(TM3ChipData* kind) { cd = kind; }
     void FlyOutAndFlyIn(TM3ChipData* kind, int delay);
@@ -119,6 +119,7 @@ public:
     float dPickedPer = 0.5f;
 
 private:
+    void _leavePair();
     void _updateHeat();
     void _updateStatePer();
     void _updatePicked();

@@ -14,7 +14,6 @@ class TM3Chip;
 class TM3Level;
 class TM3Tile;
 class TRCMFile;
-class TM3Play;
 class TSwapHint;
 
 // The one list the cross, box and chips-of-a-kind queries empty and refill; use a result
@@ -120,9 +119,9 @@ public:
     void FallChipLeft(TM3Chip& chip);
     void FalLChipRight(TM3Chip& chip);
     int FallSideChip(TM3Tile& cell);
-    // True once the board has been at rest for two frames in a row: no chip falling, landing
-    // or waiting to go, no pair, no fall started and no chip away on a shuffle flight. The
-    // no-moves and win tests wait for it.
+    // True once the board has been at rest for two frames in a row: no chip falling, landing,
+    // waiting to go, changing its kind or heating up, no pair, no fall started and no chip away
+    // on a shuffle flight. The no-moves and win tests wait for it.
     bool isBoardSettled() const { return SettledFrames >= 2; }
 
     // Input, once a frame after update, by MatchType.
@@ -189,7 +188,6 @@ public:
 
     TM3DropList dropsList;
     TM3Level* level = nullptr;
-    TM3Play* play = nullptr;
     TM3PairList pairsList;
     TM3Character* lockedChar = nullptr;
     TM3Tile* lastOverTile = nullptr;
@@ -241,6 +239,8 @@ private:
     void _drawChain();
     void _drawGroup();
     void _drawObstacles();
+    void _drawPairs();
+    void _drawCharacters();
 };
 
 // The engine file paths under the base folder.

@@ -4,6 +4,7 @@
 #include "App/Paths.h"
 #include "App/RCMFile.h"
 #include "App/TextHelpers.h"
+#include "App/VirtualScreen.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"
@@ -235,6 +236,11 @@ std::string TM3Level::GetAvailablesString() const {
 void TM3Level::CenterLevelCenterAt(float x, float y) {
     mx = x - static_cast<float>(GetLevelWidth()) * 0.5f + std::trunc(tileW * 0.5f);
     my = y - static_cast<float>(GetLevelHeight()) * 0.5f + std::trunc(tileH * 0.5f);
+}
+
+void TM3Level::CenterAtPosition(float x, float y) {
+    mx = static_cast<float>(OpenedGraphics.GetScreenWidth() / 2) - x;
+    my = static_cast<float>(OpenedGraphics.GetScreenHeight() / 2) - y;
 }
 
 void TM3Level::CenterMove(float dx, float dy) {

@@ -44,6 +44,9 @@ public:
     std::string GetAvailablesString() const;
 
     void CenterLevelCenterAt(float x, float y);
+    // The level point (x, y) at the middle of the screen.
+    void CenterAtPosition(float x, float y);
+    void CenterAtTile(const TM3Tile& cell) { CenterAtPosition(cell.drawX, cell.drawY); }
     void CenterMove(float dx, float dy);
 
     TM3Game* myM3Game = nullptr;

@@ -16,7 +16,6 @@
 #include "match3/M3Images.h"
 #include "match3/M3Level.h"
 #include "match3/M3Log.h"
-#include "match3/M3Play.h"
 #include "platform/Draw.h"
 
 #include <algorithm>
@@ -196,7 +195,7 @@ void TM3Tile::PrintState() const {
 void TM3Tile::CheckMatchHere() {
     if (!obstacles.empty() || !myM3Game) return;
     const std::vector<TM3Tile*> matched = myM3Game->GetMatchedTiles(*this);
-    if (!matched.empty() && myM3Game->play) myM3Game->play->MatchTilesList(matched);
+    if (!matched.empty()) myM3Game->MatchTilesList(matched);
 }
 
 void TM3Tile::MatchChestNeighbors() {

@@ -1,7 +1,9 @@
 #pragma once
 // A board on a fake clock with a recording host: the engine files of M3Fixture, a level made
-// from row texts, and frame steps of 1000/60 ms.
+// from row texts, and frames as the main game screen runs them (update, input, the draw pass's
+// positions) at 1000/60 ms of clock per frame unit.
 #include "App/FrameTime.h"
+#include "App/Mouse.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
@@ -11,7 +13,6 @@
 #include "match3/M3Host.h"
 #include "match3/M3Level.h"
 #include "match3/M3Lightning.h"
-#include "match3/M3Play.h"
 #include "match3/M3Tile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -49,7 +50,7 @@ public:
     }
     TM3Monster* Monster() override { return monster; }
     TM3DropList& DropsList() override { return drops; }
-    TParticlePackage* MainPackage() override { return nullptr; }
+    TParticlePackage* MainPackage() override { return package; }
     TParticlePackage* SecondPackage() override { return nullptr; }
     void AddPowerUpCollect(int buttonId) override { collected.push_back(buttonId); }
     void ReversePowerUpNow(int pwrId) override { reversed.push_back(pwrId); }
@@ -68,6 +69,7 @@ public:
     FakeMonster fakeMonster;
     TM3Game* game = nullptr;
     TSwapHint* hint = nullptr;
+    TParticlePackage* package = nullptr;
     TM3DropList drops;
     TM3BoltList bolts;
     TM3BoltList boltsAtEnd;
@@ -80,25 +82,6 @@ template <class T> std::vector<T*> Effects() {
         if (T* const t = dynamic_cast<T*>(e.get())) out.push_back(t);
     return out;
 }
-
-// A match finder that answers from a table.
-class StubPlay : public TM3Play {
-public:
-    std::vector<TM3Tile*> GetMatchedTiles(TM3Tile& cell) override {
-        ++finderCalls;
-        return &cell == at ? answer : std::vector<TM3Tile*>{};
-    }
-    void MatchTilesList(const std::vector<TM3Tile*>& cells) override { matched.push_back(cells); }
-    void Cross(TM3Tile&) override { fired.push_back(101); }
-    void Lightning(TM3Tile&) override { fired.push_back(102); }
-    void Bomb(TM3Tile&) override { fired.push_back(103); }
-
-    TM3Tile* at = nullptr;
-    std::vector<TM3Tile*> answer;
-    int finderCalls = 0;
-    std::vector<std::vector<TM3Tile*>> matched;
-    std::vector<int> fired;
-};
 
 // A level of the given rows with the kinds 1-6.
 inline std::string BoardText(const std::string& rows, int r, int c, const std::string& extra = "",
@@ -134,13 +117,14 @@ public:
         BoardEffectsList.clear();
         FantomsList.clear();
         M3TileQueryList.clear();
-        game().play = &play;
         game().MatchType = 0;
+        Mouse.clear();
         const std::string path = engine.dir.write("level.txt", levelText);
         qvtest::CaptureStdout out;
         level = CreateM3Level(path, engine.game.get(), 0);
         printed = out.finish();
         game().SetLevel(level.get());
+        game().Calculate();
     }
     ~Board() {
         // Flights point into the level and the engine's kinds: they go first.
@@ -150,6 +134,7 @@ public:
         FantomsList.clear();
         host.drops.clear();
         MainGame = nullptr;
+        Mouse.clear();
         FrameDelta = 1.0f;
         plat::SetClockForTests({});
         PauseAppClock();
@@ -203,13 +188,63 @@ public:
         wall_ += whole;
     }
     void Advance(int ms) { wall_ += ms; }
+
+    // One frame of the main game screen's normal state: the clock moves by FrameDelta frames,
+    // then the update, the input, and the positions the draw pass would take. A press lasts
+    // one frame; a held button stays held.
+    void Frame() {
+        acc_ += 1000.0 * FrameDelta / 60.0;
+        const int whole = static_cast<int>(acc_);
+        acc_ -= whole;
+        wall_ += whole;
+        game().update();
+        game().CONTROL_INTERFACE();
+        DrawPositions();
+        Mouse.leftPressed = 0;
+        ++frames;
+    }
+    // Frames until the board has come to rest; the number run, or -1 when still moving after cap.
+    int Settle(int cap = 2000) {
+        for (int n = 1; n <= cap; ++n) {
+            Frame();
+            if (game().isBoardSettled()) return n;
+        }
+        return -1;
+    }
+    // Where the draw pass puts cells and the chips it draws.
+    void DrawPositions() {
+        game().Calculate();
+        for (const auto& t : level->tile) {
+            TM3Chip* const ch = t->chip.get();
+            if (ch && !ch->myFlyOut && !ch->myFantom && !ch->_pair && ch->cd) ch->CountDrawPosition();
+        }
+    }
+    // The mouse over the centre of cell (r, c), moved by (dx, dy).
+    void Point(int r, int c, float dx = 0, float dy = 0) {
+        Mouse.x = at(r, c)->ActDrawX + dx;
+        Mouse.y = at(r, c)->actDrawY + dy;
+    }
+    // The left button goes down over cell (r, c) in the next frame and stays down.
+    void Press(int r, int c) {
+        Point(r, c);
+        Mouse.leftPressed = 1;
+        Mouse.leftHolded = 1;
+    }
+    void Release() { Mouse.leftHolded = 0; }
+    // The kind ids of a row, 0 for an empty cell.
+    std::vector<int> RowIds(int r) {
+        std::vector<int> ids;
+        for (int c = 0; c < level->cols; ++c)
+            ids.push_back(chipId(r, c));
+        return ids;
+    }
     int Now() { return AppMilliSecs(); }
 
     Engine engine;
     TestHost host;
-    StubPlay play;
     std::unique_ptr<TM3Level> level;
     std::string printed;
+    int frames = 0;
 
 private:
     int wall_ = 10000;

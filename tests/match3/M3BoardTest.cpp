@@ -148,15 +148,18 @@ TEST(M3Board, RandomChipsListDrawsEachCandidateOnce) {
 }
 
 TEST(M3Board, MatchAfterFallDestroysWithoutPowerUp) {
-    Board b(BoardText(Rows({{"1 1", "1 1", "1 1", "1 1", "1 1"}}), 1, 5));
-    b.play.at = b.at(0, 0);
+    Board b(
+        BoardText(Rows({{"1 1", "1 1", "1 1", "1 1", "1 1"}, {"1 2", "1 3", "1 2", "1 3", "1 2"}}), 2, 5));
+    EXPECT_EQ(b.game().isChipMatchedAfterFall(*b.at(1, 0)), 0);
     for (int c = 0; c < 5; ++c)
-        b.play.answer.push_back(b.at(0, c));
-    EXPECT_EQ(b.game().isChipMatchedAfterFall(*b.at(0, 1)), 0);
+        EXPECT_EQ(b.chip(1, c)->state, M3CHIP_IDLE);
     EXPECT_EQ(b.game().isChipMatchedAfterFall(*b.at(0, 0)), 1);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(b.chip(0, c)->state, M3CHIP_WAIT_DESTROY);
+        EXPECT_EQ(b.chip(1, c)->state, M3CHIP_IDLE);
+    }
     EXPECT_TRUE(FantomsList.empty());
+    EXPECT_EQ(b.chip(0, 0)->NextCD, nullptr);
     b.game().MatchType = 1;
     EXPECT_EQ(b.game().isChipMatchedAfterFall(*b.at(0, 0)), 0);
 }

@@ -164,7 +164,27 @@ TEST(M3Chip, BasicDestroyTakesExactlyOnePath) {
             EXPECT_EQ(chip->state, M3CHIP_IDLE);
         }
         EXPECT_EQ(b.floorId(0, 0), c.floorAfter);
-        EXPECT_TRUE(b.play.fired.empty()); // a matched power-up vanishes without firing
+    }
+}
+
+TEST(M3Chip, MatchedPowerUpVanishesWithoutFiring) {
+    for (const char* const kind : {"101", "102", "103"}) {
+        SCOPED_TRACE(kind);
+        Board b(BoardText(
+            Rows({{"3 1", "3 2", "3 3"}, {"3 4", std::string("3 ") + kind, "3 5"}, {"3 1", "3 2", "3 3"}}), 3,
+            3));
+        std::shared_ptr<TM3Chip> chip = b.at(1, 1)->chip;
+        chip->Destroy(0, 0);
+        chip->update();
+        EXPECT_EQ(b.chip(1, 1), nullptr);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                if (r != 1 || c != 1) {
+                    EXPECT_EQ(b.chip(r, c)->state, M3CHIP_IDLE) << r << "," << c;
+                }
+            }
+        EXPECT_EQ(b.floorId(1, 1), 2); // the destroy's own step, no blast's
+        EXPECT_TRUE(b.host.bolts.empty());
     }
 }
 
@@ -287,11 +307,27 @@ TEST(M3Chip, PickedChipSwingsAndRestsStraight) {
 }
 
 TEST(M3Chip, DestroyAsPowerUpFiresByKind) {
-    Board b(BoardText(Rows({{"1 101", "1 102", "1 103"}}), 1, 3));
-    for (int c = 0; c < 3; ++c)
-        b.chip(0, c)->DestroyAsPowerUp();
-    EXPECT_EQ(b.play.fired, (std::vector<int>{101, 102, 103}));
-    EXPECT_EQ(b.game().CountAllChips(), 0);
+    struct Case {
+        const char* kind;
+        const char* hit; // the 3 x 3 around the chip, row by row: each hit chip's destroyType, '.' for none
+    };
+    for (const Case c : {Case{"101", ".2.2.2.2."}, Case{"102", "...6.6..."}, Case{"103", "2222.2222"}}) {
+        SCOPED_TRACE(c.kind);
+        Board b(BoardText(
+            Rows({{"1 1", "1 2", "1 3"}, {"1 4", std::string("1 ") + c.kind, "1 5"}, {"1 1", "1 2", "1 3"}}),
+            3, 3));
+        b.chip(1, 1)->DestroyAsPowerUp();
+        EXPECT_EQ(b.chip(1, 1), nullptr);
+        std::string hit;
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < 3; ++col) {
+                const TM3Chip* const ch = b.chip(r, col);
+                hit += !ch                                ? '.'
+                       : ch->state == M3CHIP_WAIT_DESTROY ? static_cast<char>('0' + ch->destroyType)
+                                                          : '.';
+            }
+        EXPECT_EQ(hit, c.hit);
+    }
 }
 
 } // namespace

@@ -60,36 +60,48 @@ TEST(M3Tile, CoverWithYoungerFormStepsAndPays) {
     EXPECT_EQ(b.Flights("coin"), 1);
 }
 
+// The states of row r: 'w' waiting to be destroyed, '-' idle, '.' no chip.
+std::string States(Board& b, int r, int cols) {
+    std::string out;
+    for (int c = 0; c < cols; ++c) {
+        const TM3Chip* const ch = b.chip(r, c);
+        out += !ch ? '.' : ch->state == M3CHIP_WAIT_DESTROY ? 'w' : ch->state == M3CHIP_IDLE ? '-' : '?';
+    }
+    return out;
+}
+
 TEST(M3Tile, ChestBesideAMatchOpensAndItsCellIsChecked) {
-    // (0,1) holds a chest over chip 2; matches happen at (0,0) and (1,1), both beside it.
-    Board b(BoardText(Rows({{"1 1", "1 2 3", "1 3"}, {"1 4", "1 5", "1 6"}}), 2, 3));
+    // (0,1) holds a chest over chip 2, which lines up with (0,2) and (0,3) once the chest is gone;
+    // matches happen at (0,0) and (1,1), both beside it.
+    Board b(BoardText(Rows({{"1 1", "1 2 3", "1 2", "1 2"}, {"1 4", "1 5", "1 6", "1 4"}}), 2, 4));
     TM3Tile* const chest = b.at(0, 1);
-    b.play.at = chest;
-    b.play.answer = {chest, b.at(0, 2)};
     b.at(0, 0)->MatchAtMe();
     EXPECT_TRUE(chest->obstacles.empty());
     EXPECT_EQ(Effects<TChestEffect>().size(), 3u);
     EXPECT_EQ(BoardEffectsList.size(), 3u);
     EXPECT_EQ(b.game().M3EVENT_ObstacleRemove, 2);
-    ASSERT_EQ(b.play.matched.size(), 1u);
-    EXPECT_EQ(b.play.matched[0], b.play.answer);
-    b.at(1, 1)->MatchAtMe(); // the chest is gone: nothing opens twice
+    EXPECT_EQ(States(b, 0, 4), "-www");
+    EXPECT_EQ(States(b, 1, 4), "----");
+    for (int c = 1; c < 4; ++c)
+        b.chip(0, c)->state = M3CHIP_IDLE;
+    b.at(1, 1)->MatchAtMe(); // the chest is gone: nothing opens twice, nothing is checked again
     EXPECT_EQ(BoardEffectsList.size(), 3u);
-    EXPECT_EQ(b.play.matched.size(), 1u);
+    EXPECT_EQ(States(b, 0, 4), "----");
 }
 
 TEST(M3Tile, ChestOpeningLooksForLinesOnlyInSwapModeAndOnlyWhenUncovered) {
     struct Case {
         const char* stack;
         int matchType;
-        int finderCalls;
+        const char* after;
     };
-    for (const Case c : {Case{"3", 1, 0}, Case{"1|3", 0, 0}, Case{"3", 0, 1}}) {
+    for (const Case c : {Case{"3", 1, "----"}, Case{"1|3", 0, "----"}, Case{"3", 0, "-www"}}) {
         SCOPED_TRACE(c.stack);
-        Board b(BoardText(Rows({{"1 1", std::string("1 2 ") + c.stack}}), 1, 2));
+        Board b(BoardText(Rows({{"1 1", std::string("1 2 ") + c.stack, "1 2", "1 2"}}), 1, 4));
         b.game().MatchType = c.matchType;
         b.at(0, 0)->MatchAtMe();
-        EXPECT_EQ(b.play.finderCalls, c.finderCalls);
+        EXPECT_EQ(b.fx.Count("chest"), 1);
+        EXPECT_EQ(States(b, 0, 4), c.after);
     }
 }
 
