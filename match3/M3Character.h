@@ -20,10 +20,21 @@ struct TM3CharAnim {
     int frames = 0;
 };
 
+// Where one picture of a character kind comes from.
+struct TM3CharGfxFile {
+    std::string path;
+    bool centred = true; // no handle entry
+    float hx = 0, hy = 0;
+};
+
 class TM3CharacterData {
 public:
+    // Makes every picture anew: at once with loadNow, else on its first draw; registerIt enters
+    // them in the resource registry instead.
     void LoadGFX();
+    // Releases the pictures; their places stay, so the animation tables still fit.
     void FreeGFX();
+    // By upper-case name; null when the kind has none of that name.
     const TM3CharAnim* GetAnim(std::string_view name) const;
     const TM3CharAnim* GetStandardAnim() const;
 
@@ -31,9 +42,11 @@ public:
     int id = 0;
     int moveTime = 0; // ms a step
     std::vector<ImgRef> gfx;
-    std::vector<std::string> gfxPaths;
+    std::vector<TM3CharGfxFile> gfxFiles; // one per gfx place
     std::vector<TM3CharAnim> charAnims;
     int standardAnim = 0; // index into charAnims
+    int loadNow = 0;
+    int registerIt = 0;
 };
 
 enum : int { M3CHAR_UP = 0, M3CHAR_LEFT = 1, M3CHAR_DOWN = 2, M3CHAR_RIGHT = 3, M3CHAR_STAND = 4 };
@@ -92,10 +105,13 @@ public:
     float adx = 0, ady = 0;
     int isPlayer = 0;
     int isMoving = 0;
+    int warnedNoData = 0; // a character without a kind says so once, then stands still
 };
 
 // A character of the engine's data with that id; a missing kind shows "NO CHAR: " and the id.
 std::shared_ptr<TM3Character> CreateCharacter(TM3Game* game, int dataId, int id);
-std::unique_ptr<TM3CharacterData> LoadCharacterData(std::string_view path, TM3Game* game, int a, int b);
+// A character kind from its group file; loadNow and registerIt as in TM3CharacterData::LoadGFX.
+std::unique_ptr<TM3CharacterData> LoadCharacterData(std::string_view path, TM3Game* game, int loadNow,
+                                                    int registerIt);
 void SetCharacterHp(TM3Character& character, int n);
 void SetCharacterMaxHp(TM3Character& character, int n);

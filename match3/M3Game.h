@@ -1,6 +1,7 @@
 #pragma once
 // The board engine's kinds and settings: the four engine files, read once at start, and the
 // lookups that levels use to turn ids into kinds.
+#include "match3/M3Character.h"
 #include "match3/M3Data.h"
 #include "match3/M3Host.h"
 #include "match3/M3Pair.h"
@@ -58,7 +59,8 @@ public:
     void SetLevel(TM3Level* l) { level = l; }
     void SetSpeedScroll(float v);
     void SetupArrays() {}
-    void Init_Characters() {} // no board character kinds are loaded
+    // One animation step of every board character, so each stands in its first pose.
+    void Init_Characters();
     void FreeLevel();
 
     // Board power-up made by a swap that matched 5 to 8 cells.
@@ -231,6 +233,13 @@ public:
     int holded = 0;
     TM3Chip* lastOChip = nullptr;
     TM3Chip* chainCHip = nullptr;
+
+    // Board character kinds in file order; no level asks for one.
+    std::vector<std::unique_ptr<TM3CharacterData>> charsList;
+    // The first kind with that id, or null.
+    TM3CharacterData* GetCharacterData(int id) const;
+    // "characters::i" character files named "characters::char" + n, each read into charsList.
+    void LoadM3Characters(std::string_view path, int loadNow, int registerForLater);
 
 private:
     void _drawTiles();

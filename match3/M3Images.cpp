@@ -5,6 +5,7 @@
 #include <cstdio>
 
 ImgRef ChipLightImage;
+ImgRef HintArrowImage;
 plat::ImageRef BoardBorderImage;
 
 void LoadM3BoardImages() {
@@ -14,6 +15,12 @@ void LoadM3BoardImages() {
         MidHandleImg(*ChipLightImage);
     } else {
         ChipLightImage = nullptr;
+    }
+    HintArrowImage = LoadImg(base + "gfx/gui/mainGame/HintArrow.png", "");
+    if (HintArrowImage && HintArrowImage->image) {
+        MidHandleImg(*HintArrowImage);
+    } else {
+        HintArrowImage = nullptr;
     }
     const std::string border = base + "gfx/Match3/BoardBorder.png";
     BoardBorderImage =

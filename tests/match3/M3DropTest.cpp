@@ -1,4 +1,5 @@
 #include "App/VirtualScreen.h"
+#include "match3/M3Character.h"
 #include "tests/match3/M3BoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +90,9 @@ TEST(M3Drop, DropsOutliveTheirLevel) {
 
 TEST(M3Drop, CharacterOnACellDropsOrClearsItsChip) {
     Board b(OneChip());
-    // The cells only hold the pointer.
-    auto* const character = reinterpret_cast<TM3Character*>(&b);
-    b.at(0, 0)->SetCharacter(character, 1);
-    b.at(0, 1)->SetCharacter(character, 0);
+    TM3Character character;
+    b.at(0, 0)->SetCharacter(&character, 1);
+    b.at(0, 1)->SetCharacter(&character, 0);
     EXPECT_EQ(b.chip(0, 0), nullptr);
     EXPECT_EQ(b.chip(0, 1), nullptr);
     EXPECT_EQ(b.at(0, 0)->ozn, 1);
