@@ -100,7 +100,7 @@ TEST(M3Tile, ChestOpeningLooksForLinesOnlyInSwapModeAndOnlyWhenUncovered) {
         Board b(BoardText(Rows({{"1 1", std::string("1 2 ") + c.stack, "1 2", "1 2"}}), 1, 4));
         b.game().MatchType = c.matchType;
         b.at(0, 0)->MatchAtMe();
-        EXPECT_EQ(b.fx.Count("chest"), 1);
+        EXPECT_EQ(Effects<TChestEffect>().size(), 3u);
         EXPECT_EQ(States(b, 0, 4), c.after);
     }
 }
