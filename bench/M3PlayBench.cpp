@@ -7,6 +7,7 @@
 #include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Level.h"
+#include "match3/M3Lightning.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -49,7 +50,8 @@ std::string CascadeLevel() {
     static const char* const rows[9] = {"1 2 3 4 5 6 1 2 3", "2 3 4 5 6 1 2 3 4", "3 4 5 6 1 2 3 4 5",
                                         "4 5 1 1 2 3 4 5 6", "1 1 2 1 1 4 5 6 1", "6 1 2 3 4 5 6 1 2",
                                         "1 2 3 4 5 6 1 2 3", "2 3 4 5 6 1 2 3 4", "3 4 5 6 1 2 3 4 5"};
-    std::string text = "level {\n\tdata {\n\t\tavailableChips = \"1 2 3 4 5 6\"\n\t\tsize = 9, 9\n\t}\n\ttile {\n";
+    std::string text =
+        "level {\n\tdata {\n\t\tavailableChips = \"1 2 3 4 5 6\"\n\t\tsize = 9, 9\n\t}\n\ttile {\n";
     for (int r = 0; r < 9; ++r) {
         text += "\t\trow" + std::to_string(r) + " = ";
         for (int c = 0; c < 9; ++c)

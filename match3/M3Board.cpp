@@ -5,6 +5,7 @@
 #include "match3/M3Finders.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
+#include "match3/M3Random.h"
 #include "match3/M3Tile.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
@@ -50,7 +51,7 @@ std::vector<TM3Chip*> TM3Game::CreateFreeChipsList() const {
 
 int TM3Game::GetRandomChipId() const {
     if (!level || level->availableChips.empty()) return 0;
-    const int n = plat::RandomInt(1, static_cast<int>(level->availableChips.size()));
+    const int n = M3RandomInt(M3Pick::CreatorKind, 1, static_cast<int>(level->availableChips.size()));
     int seen = 0;
     for (const TM3ChipData* cd : level->availableChips)
         if (cd && ++seen == n) return cd->id;

@@ -3,9 +3,9 @@
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
+#include "match3/M3Random.h"
 #include "match3/M3SwapHint.h"
 #include "match3/M3Tile.h"
-#include "platform/Random.h"
 
 #include <memory>
 #include <utility>
@@ -101,7 +101,7 @@ std::unique_ptr<TSwapHint> TM3Game::GetSwapHint() {
     const auto pickable = [](const TM3Tile& t) { return !t.isObstaclesBlocking() && t.isAvailableForPick(); };
     const std::vector<Candidate> candidates = MatchingSwaps(*this, pickable, false);
     if (candidates.empty()) return nullptr;
-    const int n = plat::RandomInt(1, static_cast<int>(candidates.size()));
+    const int n = M3RandomInt(M3Pick::HintCandidate, 1, static_cast<int>(candidates.size()));
     const Candidate& pick = candidates[static_cast<std::size_t>(n - 1)];
     auto hint = std::make_unique<TSwapHint>();
     hint->Set(pick.first->chip, pick.second->chip);

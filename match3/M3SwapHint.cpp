@@ -65,8 +65,8 @@ bool TSwapHint::Update() {
     return Alpha == 0.0f && dAlpha == 0.0f;
 }
 
-void TSwapHint::Draw() {
-    Update();
+bool TSwapHint::Draw() {
+    const bool hidden = Update();
     plat::ResetPen();
     plat::CurrentPen().alpha = Alpha;
     const float c1 = std::cos(static_cast<float>(rot1) * kDegToRad);
@@ -88,4 +88,5 @@ void TSwapHint::Draw() {
         DrawArrow(rot2, fx2 + c2 * Bob(p2), ay2);
     }
     plat::ResetPen();
+    return hidden;
 }

@@ -10,7 +10,8 @@ class TSwapHint {
 public:
     TSwapHint();
     void Set(const std::shared_ptr<TM3Chip>& chip1, const std::shared_ptr<TM3Chip>& chip2);
-    void Draw();
+    // Update, then the arrows; true once fully hidden, as Update says.
+    bool Draw();
     // True once fully hidden: the owner drops the hint.
     bool Update();
     void Hide() { Time = 0; }

@@ -4,9 +4,9 @@
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
+#include "match3/M3Random.h"
 #include "match3/M3SwapHint.h"
 #include "match3/M3Tile.h"
-#include "platform/Random.h"
 
 #include <algorithm>
 
@@ -214,7 +214,7 @@ void TM3Game::FalLChipRight(TM3Chip& chip) {
 
 int TM3Game::FallSideChip(TM3Tile& cell) {
     if (!isSideFallAvailable) return 0;
-    const int rightFirst = plat::RandomInt(0, 1);
+    const int rightFirst = M3RandomInt(M3Pick::SideFallOrder, 0, 1);
     TM3Chip* const chip = cell.chip.get();
     if (!chip) return 0;
     for (const int side : {rightFirst ? 1 : -1, rightFirst ? -1 : 1}) {

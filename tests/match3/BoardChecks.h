@@ -2,6 +2,7 @@
 // Invariants of a board in play, checked from outside the engine: every chip where its cell
 // says, in one place only, with a kind and a sane state; pairs that point back and end; the
 // move test agreeing with a search of our own.
+#include "App/FrameTime.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"
@@ -61,8 +62,8 @@ inline bool AnyMoveBySearch(const TM3Level& level) {
             if (!t || !t->chip || !t->obstacles.empty()) continue;
             for (const auto& d : {std::pair{0, 1}, std::pair{1, 0}}) {
                 const int r2 = r + d.first, c2 = c + d.second;
-                if (KindAt(level, r2, c2) == 0 && !(level.GetTileByPosition(r2, c2) &&
-                                                    level.GetTileByPosition(r2, c2)->chip))
+                if (KindAt(level, r2, c2) == 0 &&
+                    !(level.GetTileByPosition(r2, c2) && level.GetTileByPosition(r2, c2)->chip))
                     continue;
                 auto swapped = kinds;
                 std::swap(swapped[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
@@ -95,11 +96,13 @@ public:
             ASSERT_GE(chip->ady, -engine_.tileH - 0.01f);
             if (chip->state == M3CHIP_LAND && seenState_[chip] != M3CHIP_LAND) CheckLanded(*t);
         }
-        for (const auto* list : {&screenDrops_, &engine_.dropsList})
+        for (const TM3DropList* list : {&screenDrops_, static_cast<const TM3DropList*>(&engine_.dropsList)})
             for (const auto& drop : *list)
-                ASSERT_FALSE(drop->obj && onBoard.count(drop->obj.get())) << "chip both on the board and dropping";
+                ASSERT_FALSE(drop->obj && onBoard.count(drop->obj.get()))
+                    << "chip both on the board and dropping";
         for (const auto& fantom : FantomsList)
-            ASSERT_FALSE(fantom->c && onBoard.count(fantom->c.get())) << "chip both on the board and a phantom";
+            ASSERT_FALSE(fantom->c && onBoard.count(fantom->c.get()))
+                << "chip both on the board and a phantom";
         // A chip that left the board never comes back: it was destroyed, dropped or taken.
         for (const TM3Chip* chip : onBoard)
             ASSERT_FALSE(gone_.count(chip) && !gone_[chip].expired()) << "a chip came back to the board";
@@ -118,14 +121,12 @@ public:
         for (const auto& pair : engine_.pairsList) {
             for (int i = 0; i < 2; ++i)
                 ASSERT_EQ(pair->chips[static_cast<std::size_t>(i)]->_pair, pair.get()) << "pair chip lost its pair";
-            const int age = frame - pairBorn_.emplace(pair.get(), frame).first->second;
-            ASSERT_LE(age * FrameDelta, 45.0f) << "a pair that never ends";
-        }
-        for (auto it = pairBorn_.begin(); it != pairBorn_.end();) {
-            bool live = false;
-            for (const auto& pair : engine_.pairsList)
-                live = live || pair.get() == it->first;
-            it = live ? std::next(it) : pairBorn_.erase(it);
+            // A new pair may take the place of one that ended.
+            auto& born = pairBorn_[pair.get()];
+            if (born.first.expired() || born.first.lock() != pair) born = {pair, frame};
+            const int age = frame - born.second;
+            ASSERT_LE(age * FrameDelta, 45.0f) << "a pair that never ends: state " << pair->state << " per "
+                                               << pair->per << " frame delta " << FrameDelta;
         }
         // Every layer step pays one coin, in flight or arrived.
         int coins = cash_;
@@ -134,8 +135,9 @@ public:
         ASSERT_EQ(coins, startAge_ - LayerAge()) << "coins and layer steps differ";
         ASSERT_LE(engine_.UnclearedTiles, lastUncleared_) << "a floor grew older";
         lastUncleared_ = engine_.UnclearedTiles;
-        if (engine_.isBoardSettled() && engine_.pairsList.empty())
+        if (engine_.isBoardSettled() && engine_.pairsList.empty()) {
             ASSERT_EQ(engine_.isAnyMoveAvailable_SWAP(), AnyMoveBySearch(level)) << "the move test disagrees";
+        }
     }
 
 private:
@@ -168,7 +170,7 @@ private:
     std::map<const TM3Chip*, std::weak_ptr<TM3Chip>> last_;
     std::map<const TM3Chip*, std::weak_ptr<TM3Chip>> gone_;
     std::map<const TM3Chip*, int> seenState_;
-    std::map<const TM3Pair*, int> pairBorn_;
+    std::map<const TM3Pair*, std::pair<std::weak_ptr<TM3Pair>, int>> pairBorn_;
     int lastUncleared_ = 1 << 30;
 };
 

@@ -53,7 +53,8 @@ public:
             frozen = true;
         }
         if (!frozen) engine_.CONTROL_INTERFACE();
-        if (!won && engine_.isBoardSettled() && BoardEffectsList.empty() && engine_.UnclearedTiles == 0) won = true;
+        if (!won && engine_.isBoardSettled() && BoardEffectsList.empty() && engine_.UnclearedTiles == 0)
+            won = true;
         const int now = AppMilliSecs();
         if (hintsOn && now > hintTime) {
             hintTime = now + 18000;
@@ -90,6 +91,7 @@ public:
     int scores = 0;
     int cash = 0;
     int noMoreMoves = 0;
+    int reshuffles = 0;
     bool frozen = false;
     bool won = false;
     bool hintsOn = true;

@@ -137,13 +137,17 @@ public:
         script_.push_back({t->ActDrawX, t->actDrawY, 0, 0});
     }
 
-    // Frames until the board is settled and every list is empty; false at the cap.
+    // Frames until the board is settled and every list is empty; false at the cap. The board
+    // tells its rest as of its update, before the frame's input acts: ask twice.
     bool Settle(int cap = 600) {
+        int quiet = 0;
         for (int n = 0; n < cap; ++n) {
             Frame();
-            if (script_.empty() && b_.game().isBoardSettled() && b_.game().pairsList.empty() &&
-                FantomsList.empty() && b_.host.drops.empty() && FlyObjectsList.empty() && BoardEffectsList.empty())
-                return true;
+            const bool rest = script_.empty() && b_.game().isBoardSettled() && b_.game().pairsList.empty() &&
+                              FantomsList.empty() && b_.host.drops.empty() && FlyObjectsList.empty() &&
+                              BoardEffectsList.empty();
+            quiet = rest ? quiet + 1 : 0;
+            if (quiet == 2) return true;
         }
         return false;
     }
@@ -177,30 +181,150 @@ struct Case {
 
 TEST(M3ScriptedBoards, PlayToRest) {
     const Case cases[] = {
-        {"line of three under the creators", "4 5 6 / 1 2 3 / 2 1 1", true, false, 0, 'u', 2, 0, {5, 4, 4},
-         "5 4 4 / 4 5 6 / 2 2 3", 30, 9},
-        {"column of three refilled", "1 2 3 / 1 3 2 / 2 1 1", true, false, 0, 'r', 2, 0, {4, 5, 6},
-         "6 2 3 / 5 3 2 / 4 2 1", 30, 3},
-        {"five in a row makes a cross chip", "1 1 2 1 1 / 3 4 1 5 6", true, false, 0, 'd', 0, 2, {2, 3, 4, 5},
-         "2 3 101 4 5 / 3 4 2 5 6", 0, -1},
-        {"a chip falling into a line never lands", "2 5 6 / . 3 4 / . 2 2", false, false, 0, 0, 0, 0, {},
-         ". . . / . 5 6 / . 3 4", 30, 4},
-        {"no matches after falls in chain mode", "2 5 6 / . 3 4 / . 2 2", false, false, 1, 0, 0, 0, {},
-         ". 5 6 / . 3 4 / 2 2 2", 0, -1},
-        {"a side fall fills the hole under a chain", "1 2 3 / 4 x5 6 / 2 . 3", true, true, 0, 0, 0, 0, {6},
-         "6 2 3 / 1 x5 6 / 2 4 3", 0, -1},
-        {"no side falls: the hole stays", "1 2 3 / 4 x5 6 / 2 . 3", true, false, 0, 0, 0, 0, {},
-         "1 2 3 / 4 x5 6 / 2 . 3", 0, -1},
-        {"a lightning chip burns its row across a hole", "5 6 # 5 6 / 1 2 # 102 4", true, false, 0, 'p', 1, 3,
-         {1, 2, 3, 4}, "4 3 # 1 2 / 5 6 # 5 6", 0, -1},
-        {"a swap without a line slides back", "1 2 3 / 2 3 1 / 3 1 2", true, false, 0, 'r', 0, 0, {},
-         "1 2 3 / 2 3 1 / 3 1 2", 0, 0},
-        {"a chained chip in a line loses its chain", "3 4 1 / 1 x1 2 / 6 5 6", true, false, 0, 'u', 1, 2, {5, 6},
-         "5 4 6 / 3 1 2 / 6 5 6", 20, -1},
-        {"a same-kind swap across a line destroys it once", "1 1 1 / 2 3 4", true, false, 0, 'r', 0, 0, {5, 6, 5},
-         "5 6 5 / 2 3 4", 30, -1},
-        {"a same-kind swap across five makes one power-up", "1 1 1 1 1 / 2 3 4 5 6", true, false, 0, 'r', 0, 1,
-         {2, 3, 4, 5}, "2 101 3 4 5 / 2 3 4 5 6", 0, -1},
+        {"line of three under the creators",
+         "4 5 6 / 1 2 3 / 2 1 1",
+         true,
+         false,
+         0,
+         'u',
+         2,
+         0,
+         {5, 4, 4},
+         "5 4 4 / 4 5 6 / 2 2 3",
+         30,
+         9},
+        {"column of three refilled",
+         "1 2 3 / 1 3 2 / 2 1 1",
+         true,
+         false,
+         0,
+         'r',
+         2,
+         0,
+         {4, 5, 6},
+         "6 2 3 / 5 3 2 / 4 2 1",
+         30,
+         3},
+        {"five in a row makes a cross chip",
+         "1 1 2 1 1 / 3 4 1 5 6",
+         true,
+         false,
+         0,
+         'd',
+         0,
+         2,
+         {2, 3, 4, 5},
+         "2 3 101 4 5 / 3 4 2 5 6",
+         0,
+         -1},
+        {"a chip falling into a line never lands",
+         "2 5 6 / . 3 4 / . 2 2",
+         false,
+         false,
+         0,
+         0,
+         0,
+         0,
+         {},
+         ". . . / . 5 6 / . 3 4",
+         30,
+         4},
+        {"no matches after falls in chain mode",
+         "2 5 6 / . 3 4 / . 2 2",
+         false,
+         false,
+         1,
+         0,
+         0,
+         0,
+         {},
+         ". 5 6 / . 3 4 / 2 2 2",
+         0,
+         -1},
+        {"a side fall fills the hole under a chain",
+         "1 2 3 / 4 x5 6 / 2 . 3",
+         true,
+         true,
+         0,
+         0,
+         0,
+         0,
+         {6},
+         "6 2 3 / 1 x5 6 / 2 4 3",
+         0,
+         -1},
+        {"no side falls: the hole stays",
+         "1 2 3 / 4 x5 6 / 2 . 3",
+         true,
+         false,
+         0,
+         0,
+         0,
+         0,
+         {},
+         "1 2 3 / 4 x5 6 / 2 . 3",
+         0,
+         -1},
+        {"a lightning chip burns its row across a hole",
+         "5 6 # 5 6 / 1 2 # 102 4",
+         true,
+         false,
+         0,
+         'p',
+         1,
+         3,
+         {1, 2, 3, 4},
+         "4 3 # 1 2 / 5 6 # 5 6",
+         0,
+         -1},
+        {"a swap without a line slides back",
+         "1 2 3 / 2 3 1 / 3 1 2",
+         true,
+         false,
+         0,
+         'r',
+         0,
+         0,
+         {},
+         "1 2 3 / 2 3 1 / 3 1 2",
+         0,
+         0},
+        {"a chained chip in a line loses its chain",
+         "3 4 1 / 1 x1 2 / 6 5 6",
+         true,
+         false,
+         0,
+         'u',
+         1,
+         2,
+         {5, 6},
+         "5 4 6 / 3 1 2 / 6 5 6",
+         20,
+         -1},
+        {"a same-kind swap across a line destroys it once",
+         "1 1 1 / 2 3 4",
+         true,
+         false,
+         0,
+         'r',
+         0,
+         0,
+         {5, 6, 5},
+         "5 6 5 / 2 3 4",
+         30,
+         -1},
+        {"a same-kind swap across five makes one power-up",
+         "1 1 1 1 1 / 2 3 4 5 6",
+         true,
+         false,
+         0,
+         'r',
+         0,
+         1,
+         {2, 3, 4, 5},
+         "2 101 3 4 5 / 2 3 4 5 6",
+         0,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,7 +358,9 @@ TEST(M3ScriptedBoards, PlayToRest) {
         for (const auto& s : b.host.scores)
             score += s.points;
         EXPECT_EQ(score, c.score);
-        if (c.landings >= 0) EXPECT_EQ(cues::Count("SfxChipStopFall"), c.landings);
+        if (c.landings >= 0) {
+            EXPECT_EQ(cues::Count("SfxChipStopFall"), c.landings);
+        }
     }
 }
 
@@ -254,15 +380,17 @@ TEST(M3ScriptedBoards, TheNoMovesTestWaitsForTheBoardToSettle) {
         int firstNoMoves = -1;
         for (int f = 0; f < 300; ++f) {
             play.Frame();
-            if (b.game().ChipsAreMoving == 0 && b.game().pairsList.empty() && !b.game().isAnyMoveAvailable_SWAP() &&
-                !b.game().isBoardSettled())
+            if (b.game().ChipsAreMoving == 0 && b.game().pairsList.empty() &&
+                !b.game().isAnyMoveAvailable_SWAP() && !b.game().isBoardSettled())
                 unsettledStuck = true;
             if (firstNoMoves < 0 && play.NoMoreMoves()) firstNoMoves = f;
         }
         // The frame the matched chips leave has nothing falling yet: the test must not end the level there.
         EXPECT_TRUE(unsettledStuck);
         EXPECT_EQ(firstNoMoves >= 0, n.stuckAtRest);
-        if (n.stuckAtRest) EXPECT_FALSE(m3test::AnyMoveBySearch(*b.level));
+        if (n.stuckAtRest) {
+            EXPECT_FALSE(m3test::AnyMoveBySearch(*b.level));
+        }
     }
 }
 
@@ -272,13 +400,18 @@ TEST(M3ScriptedBoards, ACascadeIsBusyUntilItSettles) {
     Play play(b);
     ScriptM3Random(M3Pick::CreatorKind, {4, 5, 6});
     play.Drag(2, 0, 0, 1);
-    int f = 0;
-    for (; f < 300 && !b.game().isBoardSettled(); ++f)
+    for (int f = 0; f < 10 && b.game().pairsList.empty(); ++f)
+        play.Frame();
+    ASSERT_FALSE(b.game().pairsList.empty());
+    play.Frame();
+    for (int f = 0; f < 300 && !b.game().isBoardSettled(); ++f)
         play.Frame();
     // Settled means done: the refilled column is in place.
     EXPECT_EQ(Picture(b), "6 2 3 / 5 3 2 / 4 2 1");
     for (const auto& t : b.level->tile)
-        if (t->chip) EXPECT_EQ(t->chip->state, M3CHIP_IDLE);
+        if (t->chip) {
+            EXPECT_EQ(t->chip->state, M3CHIP_IDLE);
+        }
 }
 
 TEST(M3ScriptedBoards, APressedLightningChipFiresTheNextFrame) {

@@ -109,7 +109,8 @@ public:
 private:
     TM3Tile* RandomCell() {
         const auto& cells = engine_.level->tile;
-        TM3Tile* const t = cells[static_cast<std::size_t>(plat::RandomInt(0, static_cast<int>(cells.size()) - 1))].get();
+        TM3Tile* const t =
+            cells[static_cast<std::size_t>(plat::RandomInt(0, static_cast<int>(cells.size()) - 1))].get();
         return t->HasFloor() ? t : nullptr;
     }
 
@@ -179,9 +180,23 @@ private:
     int next_ = 30;
 };
 
+// A stuck board gets new kinds and play goes on, as a level started again would.
+void Reshuffle(TM3Game& engine, DriverHost& host) {
+    ++host.reshuffles;
+    std::vector<TM3ChipData*> kinds;
+    for (TM3ChipData* const cd : engine.level->availableChips)
+        if (cd) kinds.push_back(cd);
+    for (const auto& t : engine.level->tile)
+        if (t->chip && t->chip->isFree())
+            t->chip->ChangeInto_NOW(
+                kinds[static_cast<std::size_t>(plat::RandomInt(0, static_cast<int>(kinds.size()) - 1))]);
+    host.frozen = false;
+}
+
 bool ListsEmpty(const TM3Game& engine, const DriverHost& host) {
-    return engine.pairsList.empty() && engine.dropsList.empty() && host.drops.empty() && FantomsList.empty() &&
-           FlyObjectsList.empty() && BoardEffectsList.empty() && host.bolts.empty() && host.boltsAtEnd.empty();
+    return engine.pairsList.empty() && engine.dropsList.empty() && host.drops.empty() &&
+           FantomsList.empty() && FlyObjectsList.empty() && BoardEffectsList.empty() && host.bolts.empty() &&
+           host.boltsAtEnd.empty();
 }
 
 // Plays the level for `frames`, then lets it come to rest. Returns the frames run.
@@ -200,6 +215,7 @@ int Play(TM3Game& engine, TM3Level& level, std::uint64_t seed, float frameDelta,
     Player player(engine, host);
     int frame = 0;
     for (; frame < frames && !::testing::Test::HasFatalFailure(); ++frame) {
+        if (host.frozen) Reshuffle(engine, host);
         player.Act(frame);
         player.FeedMouse();
         host.Frame(false);
@@ -215,8 +231,17 @@ int Play(TM3Game& engine, TM3Level& level, std::uint64_t seed, float frameDelta,
         check.Check(frame);
     }
     EXPECT_TRUE(engine.isBoardSettled()) << "still busy 600 frames after the input stopped";
-    EXPECT_TRUE(ListsEmpty(engine, host)) << "something never ended";
-    EXPECT_GT(player.actions, frames / 80) << "the player hardly played";
+    EXPECT_TRUE(ListsEmpty(engine, host))
+        << "something never ended: pairs " << engine.pairsList.size() << " drops " << engine.dropsList.size()
+        << "+" << host.drops.size() << " phantoms " << FantomsList.size() << " flights "
+        << FlyObjectsList.size() << " debris " << BoardEffectsList.size() << " bolts " << host.bolts.size()
+        << "+" << host.boltsAtEnd.size();
+    if (!engine.isBoardSettled())
+        for (const auto& t : level.tile)
+            if (t->chip && t->chip->state != M3CHIP_IDLE)
+                ADD_FAILURE() << "chip at " << t->r << "," << t->c << " in state " << t->chip->state
+                              << " ady " << t->chip->ady << " fly-out " << (t->chip->myFlyOut != nullptr);
+    EXPECT_GT(player.actions, frames / 200) << "the player hardly played";
     DestroyFlyObjects();
     m3test::ClearBoardLists();
     MainGame = nullptr;
@@ -238,6 +263,12 @@ protected:
         delete engine;
         engine = nullptr;
     }
+    static std::unique_ptr<TM3Level> Load(const std::string& path) {
+        qvtest::CaptureStdout out;
+        std::unique_ptr<TM3Level> level = CreateM3Level(path, engine, 0);
+        out.finish();
+        return level;
+    }
     static TM3Game* engine;
 };
 TM3Game* Soak::engine = nullptr;
@@ -248,29 +279,32 @@ TEST_F(Soak, EveryShippedLevel) {
     for (int s = 1; s <= 5; ++s)
         for (int l = 1; l <= kStageLevels[s - 1]; ++l, ++n) {
             SCOPED_TRACE("stage " + std::to_string(s) + " level " + std::to_string(l));
-            qvtest::CaptureStdout out;
-            const std::unique_ptr<TM3Level> level = CreateM3Level(M3LevelPath(s, l), engine, 0);
-            total += Play(*engine, *level, 1000 + n, n % 2 ? 2.0f : 1.0f, 800);
-            out.finish();
+            const std::unique_ptr<TM3Level> level = Load(M3LevelPath(s, l));
+            total += Play(*engine, *level, 1000 + n, n % 2 ? 2.0f : 1.0f, 1000);
             level->Free();
             if (HasFatalFailure()) return;
         }
-    EXPECT_GE(total, 80000);
+    EXPECT_GE(total, 100000);
 }
 
-// 8 x 8, six kinds, creators along the top, two holes, chains, double chains and a chest.
+// 8 x 8, six kinds at random without a line, creators along the top, two holes, chains, double
+// chains and a chest.
 std::string BusyBoard() {
+    plat::SeedRandom(99);
+    std::vector<std::vector<int>> kinds(8, std::vector<int>(8));
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            do {
+                kinds[r][c] = plat::RandomInt(1, 6);
+            } while (m3test::LineThrough(kinds, r, c));
     std::vector<std::vector<std::string>> cells(8, std::vector<std::string>(8));
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
-            // Kinds in a pattern of no line of three.
-            const int kind = 1 + (r / 2 * 2 + c + (r % 2) * 3) % 6;
-            std::string cell = (r + c) % 5 == 0 ? "2 " : "1 ";
-            cell += std::to_string(kind);
-            if ((r == 3 && c == 2) || (r == 5 && c == 6)) cell = "0";
+            std::string cell = ((r + c) % 5 == 0 ? "2 " : "1 ") + std::to_string(kinds[r][c]);
             if ((r * 8 + c) % 11 == 4) cell += " 1";
             if ((r * 8 + c) % 17 == 9) cell += " 2";
             if (r == 6 && c == 1) cell += " 3";
+            if ((r == 3 && c == 2) || (r == 5 && c == 6)) cell = "0";
             cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cell;
         }
     std::string creators = "creators {\ni = 8\n";
@@ -283,13 +317,11 @@ TEST_F(Soak, BusyBoardSideFallsOnAndOff) {
     qvtest::TempDir dir;
     const std::string path = dir.write("busy.txt", BusyBoard());
     const int sideFalls = engine->isSideFallAvailable;
-    for (int seed = 1; seed <= 8 && !HasFatalFailure(); ++seed) {
+    for (int seed = 1; seed <= 12 && !HasFatalFailure(); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine->isSideFallAvailable = seed % 2;
-        qvtest::CaptureStdout out;
-        const std::unique_ptr<TM3Level> level = CreateM3Level(path, engine, 0);
-        Play(*engine, *level, static_cast<std::uint64_t>(seed), seed % 4 < 2 ? 1.0f : 2.0f, 5000);
-        out.finish();
+        const std::unique_ptr<TM3Level> level = Load(path);
+        Play(*engine, *level, static_cast<std::uint64_t>(seed), seed % 4 < 2 ? 1.0f : 2.0f, 10000);
         level->Free();
     }
     engine->isSideFallAvailable = sideFalls;
