@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,7 +69,16 @@ std::string CascadeLevel() {
 struct Rig {
     Rig() {
         std::filesystem::current_path(std::filesystem::path(QV_GAME_DIR).parent_path());
+        // The engine files name their animated kinds on standard output; the figures read better without.
+        std::fflush(stdout);
+        const int saved = dup(1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
         engine = CreateM3GameFromData();
+        std::fflush(stdout);
+        dup2(saved, 1);
+        close(quiet);
+        close(saved);
         path = std::filesystem::temp_directory_path() / "qv_m3_cascade.txt";
         if (FILE* f = std::fopen(path.c_str(), "wb")) {
             const std::string text = CascadeLevel();
