@@ -273,19 +273,23 @@ protected:
 };
 TM3Game* Soak::engine = nullptr;
 
-TEST_F(Soak, EveryShippedLevel) {
+// One test a stage, so each runs in its own program run beside the others.
+class ShippedStage : public Soak, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedStage, EveryLevel) {
+    const int s = GetParam();
     int total = 0;
-    int n = 0;
-    for (int s = 1; s <= 5; ++s)
-        for (int l = 1; l <= kStageLevels[s - 1]; ++l, ++n) {
-            SCOPED_TRACE("stage " + std::to_string(s) + " level " + std::to_string(l));
-            const std::unique_ptr<TM3Level> level = Load(M3LevelPath(s, l));
-            total += Play(*engine, *level, 1000 + n, n % 2 ? 2.0f : 1.0f, 1000);
-            level->Free();
-            if (HasFatalFailure()) return;
-        }
-    EXPECT_GE(total, 100000);
+    for (int l = 1; l <= kStageLevels[s - 1]; ++l) {
+        SCOPED_TRACE("stage " + std::to_string(s) + " level " + std::to_string(l));
+        const std::unique_ptr<TM3Level> level = Load(M3LevelPath(s, l));
+        total += Play(*engine, *level, static_cast<std::uint64_t>(100 * s + l), l % 2 ? 2.0f : 1.0f, 1000);
+        level->Free();
+        if (HasFatalFailure()) return;
+    }
+    // A thousand frames of play a level, and its rest.
+    EXPECT_GE(total, 1000 * kStageLevels[s - 1]);
 }
+INSTANTIATE_TEST_SUITE_P(Soak, ShippedStage, ::testing::Range(1, 6));
 
 // 8 x 8, six kinds at random without a line, creators along the top, two holes, chains, double
 // chains and a chest.
@@ -313,18 +317,20 @@ std::string BusyBoard() {
     return m3test::BoardText(m3test::Rows(cells), 8, 8, creators + "}\n");
 }
 
-TEST_F(Soak, BusyBoardSideFallsOnAndOff) {
+class BusyBoardSeed : public Soak, public ::testing::WithParamInterface<int> {};
+
+// Odd seeds with side falls, even ones without; seeds 3, 4, 7, 8... at two frame units a frame.
+TEST_P(BusyBoardSeed, SideFallsOnAndOff) {
+    const int seed = GetParam();
     qvtest::TempDir dir;
     const std::string path = dir.write("busy.txt", BusyBoard());
     const int sideFalls = engine->isSideFallAvailable;
-    for (int seed = 1; seed <= 12 && !HasFatalFailure(); ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        engine->isSideFallAvailable = seed % 2;
-        const std::unique_ptr<TM3Level> level = Load(path);
-        Play(*engine, *level, static_cast<std::uint64_t>(seed), seed % 4 < 2 ? 1.0f : 2.0f, 10000);
-        level->Free();
-    }
+    engine->isSideFallAvailable = seed % 2;
+    const std::unique_ptr<TM3Level> level = Load(path);
+    Play(*engine, *level, static_cast<std::uint64_t>(seed), seed % 4 < 2 ? 1.0f : 2.0f, 10000);
+    level->Free();
     engine->isSideFallAvailable = sideFalls;
 }
+INSTANTIATE_TEST_SUITE_P(Soak, BusyBoardSeed, ::testing::Range(1, 13));
 
 } // namespace
