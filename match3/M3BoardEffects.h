@@ -17,6 +17,7 @@ public:
     virtual void update() {}
     virtual void CountPer();
     virtual void Start();
+    // Leaves BoardEffectsList; safe while the list is being walked.
     virtual void Destroy();
     virtual bool CheckPer(int index, float from, float to);
     static void Add(std::shared_ptr<TGameBoardEffect> effect);
@@ -31,6 +32,42 @@ public:
     int startTime = 0;
     int lifeTime = 0;
     int MaxLifeTime = 0;
+};
+
+class TChestEffect : public TGameBoardEffect {
+public:
+    void update() override;
+    // dir -1 flies left, 1 right, 0 either way.
+    static std::shared_ptr<TChestEffect> CreateNew(int n, float x, float y, int delay, int maxLifeTime,
+                                                   int dir);
+
+    float adx = 0, ady = 0;
+    float rotSpeed = 8;
+};
+
+class TChainEffect : public TGameBoardEffect {
+public:
+    void update() override;
+    // angle in degrees, negative upward; flip -1 mirrors the link.
+    static std::shared_ptr<TChainEffect> CreateNew(int n, float x, float y, int delay, int maxLifeTime,
+                                                   float angle, float flip);
+
+    float ax = 0, ay = 0;
+    float rotSpeed = 0;
+};
+
+class TCrashedTilePart : public TGameBoardEffect {
+public:
+    void DrawNormal() override;
+    void update() override;
+    // The 13 x 13 square at (drawX, drawY) of the picture, top-left at (x, y); null draws nothing.
+    static std::shared_ptr<TCrashedTilePart> CreateNew(plat::ImageRef image, float x, float y, float drawX,
+                                                       float drawY);
+
+    plat::ImageRef myImg;
+    float DrawX = 0, DrawY = 0, DrawW = 0, DrawH = 0;
+    float ax = 0, ay = 0;
+    float rotSpeed = 0;
 };
 
 using TBoardEffectList = std::vector<std::shared_ptr<TGameBoardEffect>>;

@@ -4,9 +4,9 @@
 #include "App/SoundCues.h"
 #include "App/Tunables.h"
 #include "effects/EffectRecipes.h"
-#include "match3/M3BoardFx.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"
+#include "match3/M3FlyObjects.h"
 #include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Images.h"
@@ -288,7 +288,7 @@ void TM3Chip::_destroyBasic() {
     if (!MainGame) return;
     const std::optional<TM3CollectTarget> button = cd ? MainGame->isChipToBeCollected(*cd) : std::nullopt;
     if (button) {
-        CreateFlyCollectChip(*cd, x, y, button->at.x, button->at.y);
+        CreateFlyCollectChip(*cd, *button, x, y);
     } else {
         CreateDrop(weak_from_this().lock(), actDrawX, actDrawY, myM3Game, &MainGame->DropsList());
     }

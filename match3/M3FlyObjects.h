@@ -87,6 +87,8 @@ std::shared_ptr<TFlyObject> CreateFlyChip(const std::shared_ptr<TM3Chip>& chip, 
                                           int y2, int flyTime);
 std::shared_ptr<TFlyObject> CreateFlyOdpadChip(const std::shared_ptr<TM3Chip>& chip, int x, int y);
 
+// Each object's Draw in list order. An object leaving the list meanwhile is not drawn again, and
+// one added meanwhile waits for the next frame.
 void DrawFlyObjects();
 void CountFlyObjects();
 // Empties the list without arrival effects.
@@ -94,3 +96,8 @@ void ClearFlyObjects();
 // Every object's Destroy, arrival effects included.
 void DestroyFlyObjects();
 bool IsFlyBombActive();
+// A cell going away: flights aimed at it forget it, so nothing reaches it later.
+void ForgetFlyObjectsOf(TM3Tile& cell);
+
+// CashImage and ShieldPowerImage from the base folder, centred; a missing one stays null.
+void LoadFlyObjectImages();

@@ -57,6 +57,24 @@ public:
 
 using TLightningList = TM3BoltList;
 
+// A chain of bolts from chip to chip; nothing in the game makes one.
+class TLightning {
+public:
+    void CreateLightning(float x, float y, const std::vector<std::shared_ptr<TM3Chip>>& list);
+    void update();
+    // True once every bolt has finished.
+    bool draw();
+
+    TLightningList lightnings;
+    float startX = 0, startY = 0;
+    int timeToNext = 0;
+    std::weak_ptr<TM3Chip> ActChip;
+    int wyn = 0;
+    int life = 0;
+};
+
+// The sorted break fractions of the bolt built last.
+extern std::vector<float> LightningBreaks;
 extern std::array<plat::ImageRef, 3> LightningLineImages;
 void LoadLightningImages();
 

@@ -6,10 +6,11 @@
 #include "App/SoundCues.h"
 #include "App/TextHelpers.h"
 #include "effects/EffectRecipes.h"
-#include "match3/M3BoardFx.h"
+#include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"
+#include "match3/M3FlyObjects.h"
 #include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Images.h"
@@ -331,6 +332,8 @@ void TM3Tile::drawObstaclesAt(float x, float y) {
 }
 
 void TM3Tile::Free() {
+    // Flights still aimed at the cell would reach it after it is gone.
+    ForgetFlyObjectsOf(*this);
     td = {};
     myM3Level = nullptr;
     myM3Game = nullptr;

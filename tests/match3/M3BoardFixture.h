@@ -4,10 +4,11 @@
 // positions) at 1000/60 ms of clock per frame unit.
 #include "App/FrameTime.h"
 #include "App/Mouse.h"
-#include "match3/M3BoardFx.h"
+#include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"
+#include "match3/M3FlyKinds.h"
 #include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Level.h"
@@ -18,6 +19,7 @@
 #include "tests/match3/M3Fixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,35 +75,13 @@ public:
     TM3BoltList boltsAtEnd;
 };
 
-// Every flight and piece of debris the board starts, by name.
-class RecordingFx : public TM3BoardFxSink {
-public:
-    void CrashedTile(const TM3TileData& kind, float, float) override {
-        log.push_back("shards" + std::to_string(kind.id));
-    }
-    void FlyingCash(int, int) override { log.push_back("coin"); }
-    void ChainPieces(float, float, bool mirrored) override { log.push_back(mirrored ? "chain2" : "chain"); }
-    void ChestPieces(float, float) override { log.push_back("chest"); }
-    void FlyCollectChip(const TM3ChipData& kind, int, int, float, float) override {
-        log.push_back("collect" + std::to_string(kind.id));
-    }
-    void FlyAttackChip(const TM3ChipData& kind, int, int, int ms) override {
-        log.push_back("attack" + std::to_string(kind.id));
-        attackMs = ms;
-    }
-    void FlyOutAndFlyInChip(const std::shared_ptr<TM3Chip>&, const TM3ChipData*, int, int, int,
-                            int) override {
-        log.push_back("shuffle");
-    }
-    int Count(const std::string& what) const {
-        int n = 0;
-        for (const std::string& s : log)
-            n += s == what;
-        return n;
-    }
-    std::vector<std::string> log;
-    int attackMs = 0;
-};
+// The debris of one kind in BoardEffectsList, in the order it was made.
+template <class T> std::vector<T*> Effects() {
+    std::vector<T*> out;
+    for (const auto& e : BoardEffectsList)
+        if (T* const t = dynamic_cast<T*>(e.get())) out.push_back(t);
+    return out;
+}
 
 // A level of the given rows with the kinds 1-6.
 inline std::string BoardText(const std::string& rows, int r, int c, const std::string& extra = "",
@@ -133,7 +113,8 @@ public:
         plat::SeedRandom(7);
         MainGame = &host;
         host.game = engine.game.get();
-        M3BoardFx = &fx;
+        ClearFlyObjects();
+        BoardEffectsList.clear();
         FantomsList.clear();
         M3TileQueryList.clear();
         game().MatchType = 0;
@@ -146,11 +127,13 @@ public:
         game().Calculate();
     }
     ~Board() {
+        // Flights point into the level and the engine's kinds: they go first.
+        ClearFlyObjects();
         game().SetLevel(nullptr);
+        BoardEffectsList.clear();
         FantomsList.clear();
         host.drops.clear();
         MainGame = nullptr;
-        M3BoardFx = nullptr;
         Mouse.clear();
         FrameDelta = 1.0f;
         plat::SetClockForTests({});
@@ -169,6 +152,34 @@ public:
     int floorId(int r, int c) { return at(r, c)->td[0] ? at(r, c)->td[0]->id : 0; }
     int coverId(int r, int c) { return at(r, c)->td[1] ? at(r, c)->td[1]->id : 0; }
 
+    // The flights in FlyObjectsList by name: "coin", "collect<kind>", "attack<kind>", "shuffle",
+    // "bomb", "tile", "other".
+    std::vector<std::string> FlightNames() const {
+        std::vector<std::string> out;
+        for (const auto& o : FlyObjectsList) {
+            if (dynamic_cast<const TFlyingCash*>(o.get())) {
+                out.push_back("coin");
+            } else if (const auto* f = dynamic_cast<const TFlyCollectChip*>(o.get())) {
+                out.push_back("collect" + std::to_string(f->Chip ? f->Chip->id : 0));
+            } else if (const auto* a = dynamic_cast<const TFlyAttackChip*>(o.get())) {
+                out.push_back("attack" + std::to_string(a->Chip ? a->Chip->id : 0));
+            } else if (dynamic_cast<const TFlyOutAndFlyInChip*>(o.get())) {
+                out.push_back("shuffle");
+            } else if (dynamic_cast<const TFlyBomb*>(o.get())) {
+                out.push_back("bomb");
+            } else if (dynamic_cast<const TM3FlyingTile*>(o.get())) {
+                out.push_back("tile");
+            } else {
+                out.push_back("other");
+            }
+        }
+        return out;
+    }
+    int Flights(const std::string& what) const {
+        const std::vector<std::string> names = FlightNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), what));
+    }
+
     // Moves both clocks by one frame of 1000/60 ms.
     void Tick() {
         acc_ += 1000.0 / 60.0;
@@ -179,8 +190,8 @@ public:
     void Advance(int ms) { wall_ += ms; }
 
     // One frame of the main game screen's normal state: the clock moves by FrameDelta frames,
-    // then the update, the input, and the positions the draw pass would take. A press lasts
-    // one frame; a held button stays held.
+    // then the update, the input, the positions the draw pass would take and the flights it
+    // moves (coins pay, shuffled chips land). A press lasts one frame; a held button stays held.
     void Frame() {
         acc_ += 1000.0 * FrameDelta / 60.0;
         const int whole = static_cast<int>(acc_);
@@ -189,6 +200,7 @@ public:
         game().update();
         game().CONTROL_INTERFACE();
         DrawPositions();
+        DrawFlyObjects();
         Mouse.leftPressed = 0;
         ++frames;
     }
@@ -231,7 +243,6 @@ public:
 
     Engine engine;
     TestHost host;
-    RecordingFx fx;
     std::unique_ptr<TM3Level> level;
     std::string printed;
     int frames = 0;

@@ -125,19 +125,20 @@ struct DestroyCase {
     int drops;
     int scores;
     const char* flight; // "" for none
+    int chainLinks;     // debris of a removed chain
     bool chipStays;
     int floorAfter;
 };
 
 TEST(M3Chip, BasicDestroyTakesExactlyOnePath) {
     const DestroyCase cases[] = {
-        {"plain", "3 2", 0, false, 1, 1, "", false, 2},
-        {"collected", "3 2", 2, false, 0, 1, "collect2", false, 2},
-        {"fight kind with a monster", "3 1", 0, true, 0, 0, "attack1", false, 2},
-        {"fight kind without a monster", "3 1", 0, false, 1, 1, "", false, 2},
-        {"monster, other kind", "3 2", 0, true, 1, 1, "", false, 2},
-        {"obstacle takes the hit", "3 2 1", 0, false, 0, 0, "chain", true, 3},
-        {"board power-up", "3 101", 0, false, 0, 0, "", false, 2},
+        {"plain", "3 2", 0, false, 1, 1, "", 0, false, 2},
+        {"collected", "3 2", 2, false, 0, 1, "collect2", 0, false, 2},
+        {"fight kind with a monster", "3 1", 0, true, 0, 0, "attack1", 0, false, 2},
+        {"fight kind without a monster", "3 1", 0, false, 1, 1, "", 0, false, 2},
+        {"monster, other kind", "3 2", 0, true, 1, 1, "", 0, false, 2},
+        {"obstacle takes the hit", "3 2 1", 0, false, 0, 0, "", 4, true, 3},
+        {"board power-up", "3 101", 0, false, 0, 0, "", 0, false, 2},
     };
     for (const DestroyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,9 +153,12 @@ TEST(M3Chip, BasicDestroyTakesExactlyOnePath) {
         if (c.scores) {
             EXPECT_EQ(b.host.scores[0].points, 10);
         }
-        if (*c.flight) {
-            EXPECT_EQ(b.fx.Count(c.flight), 1);
-        }
+        // The cell's floor steps too, so its coin flies alongside.
+        std::vector<std::string> flights = {"coin"};
+        if (c.chipStays) flights.clear();
+        if (*c.flight) flights.push_back(c.flight);
+        EXPECT_EQ(b.FlightNames(), flights);
+        EXPECT_EQ(m3test::Effects<TChainEffect>().size(), static_cast<std::size_t>(c.chainLinks));
         EXPECT_EQ(b.chip(0, 0) != nullptr, c.chipStays);
         if (c.chipStays) {
             EXPECT_EQ(chip->state, M3CHIP_IDLE);

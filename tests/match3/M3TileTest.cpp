@@ -6,34 +6,47 @@ namespace {
 
 using m3test::Board;
 using m3test::BoardText;
+using m3test::Effects;
 using m3test::Rows;
+
+// Two pictures the shards can be told apart by.
+struct ShardPictures {
+    ShardPictures() {
+        const std::uint32_t px[4] = {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+        CrashedTileImages = {plat::CreateImage(px, 2, 2), plat::CreateImage(px, 2, 2)};
+    }
+    ~ShardPictures() { CrashedTileImages = {}; }
+};
 
 struct LayerCase {
     const char* cell;
     int floorAfter;
     int coverAfter;
     int coins;
-    const char* shards; // "" for none
+    int shardsOfId; // 0 for none
 };
 
 TEST(M3Tile, MatchAtMeStepsOneLayerIntoItsYoungerForm) {
     const LayerCase cases[] = {
-        {"3", 2, 0, 1, "shards3"},
-        {"2", 1, 0, 1, "shards2"},
-        {"1", 1, 0, 0, ""},
-        {"3|4", 3, 0, 0, ""}, // a cover without younger form goes, the floor stays shielded
+        {"3", 2, 0, 1, 3},
+        {"2", 1, 0, 1, 2},
+        {"1", 1, 0, 0, 0},
+        {"3|4", 3, 0, 0, 0}, // a cover without younger form goes, the floor stays shielded
     };
+    const ShardPictures pictures;
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(c.cell);
         Board b(BoardText(Rows({{c.cell}}), 1, 1));
         b.at(0, 0)->MatchAtMe();
         EXPECT_EQ(b.floorId(0, 0), c.floorAfter);
         EXPECT_EQ(b.coverId(0, 0), c.coverAfter);
-        EXPECT_EQ(b.fx.Count("coin"), c.coins);
-        EXPECT_EQ(b.fx.log.size(), std::string(c.shards).empty() ? 0u : 2u);
-        if (*c.shards) {
-            EXPECT_EQ(b.fx.log.front(), c.shards); // shards of the old kind, then the coin
-        }
+        EXPECT_EQ(static_cast<int>(b.FlightNames().size()), c.coins);
+        EXPECT_EQ(b.Flights("coin"), c.coins);
+        EXPECT_EQ(BoardEffectsList.size(), c.shardsOfId ? 16u : 0u);
+        const std::vector<TCrashedTilePart*> shards = Effects<TCrashedTilePart>();
+        EXPECT_EQ(shards.size(), BoardEffectsList.size());
+        for (const TCrashedTilePart* s : shards) // shards of the old kind
+            EXPECT_EQ(s->myImg, CrashedTileImages[c.shardsOfId == 2 ? 0 : 1]);
     }
 }
 
@@ -44,7 +57,7 @@ TEST(M3Tile, CoverWithYoungerFormStepsAndPays) {
     b.at(0, 0)->MatchAtMe();
     EXPECT_EQ(b.coverId(0, 0), 1);
     EXPECT_EQ(b.floorId(0, 0), 3);
-    EXPECT_EQ(b.fx.Count("coin"), 1);
+    EXPECT_EQ(b.Flights("coin"), 1);
 }
 
 // The states of row r: 'w' waiting to be destroyed, '-' idle, '.' no chip.
@@ -64,14 +77,15 @@ TEST(M3Tile, ChestBesideAMatchOpensAndItsCellIsChecked) {
     TM3Tile* const chest = b.at(0, 1);
     b.at(0, 0)->MatchAtMe();
     EXPECT_TRUE(chest->obstacles.empty());
-    EXPECT_EQ(b.fx.Count("chest"), 1);
+    EXPECT_EQ(Effects<TChestEffect>().size(), 3u);
+    EXPECT_EQ(BoardEffectsList.size(), 3u);
     EXPECT_EQ(b.game().M3EVENT_ObstacleRemove, 2);
     EXPECT_EQ(States(b, 0, 4), "-www");
     EXPECT_EQ(States(b, 1, 4), "----");
     for (int c = 1; c < 4; ++c)
         b.chip(0, c)->state = M3CHIP_IDLE;
     b.at(1, 1)->MatchAtMe(); // the chest is gone: nothing opens twice, nothing is checked again
-    EXPECT_EQ(b.fx.Count("chest"), 1);
+    EXPECT_EQ(BoardEffectsList.size(), 3u);
     EXPECT_EQ(States(b, 0, 4), "----");
 }
 
@@ -86,7 +100,7 @@ TEST(M3Tile, ChestOpeningLooksForLinesOnlyInSwapModeAndOnlyWhenUncovered) {
         Board b(BoardText(Rows({{"1 1", std::string("1 2 ") + c.stack, "1 2", "1 2"}}), 1, 4));
         b.game().MatchType = c.matchType;
         b.at(0, 0)->MatchAtMe();
-        EXPECT_EQ(b.fx.Count("chest"), 1);
+        EXPECT_EQ(Effects<TChestEffect>().size(), 3u);
         EXPECT_EQ(States(b, 0, 4), c.after);
     }
 }
@@ -101,7 +115,12 @@ TEST(M3Tile, ObstacleWithLowerFormIsReplacedFirst) {
     EXPECT_EQ(t->obstacles[0]->id, 1);
     t->RemoveObstacle();
     EXPECT_TRUE(t->obstacles.empty());
-    EXPECT_EQ(b.fx.log, (std::vector<std::string>{"chain2", "chain"})); // debris follows the id
+    // Debris follows the id: the double chain's links mirrored, then the chain's.
+    ASSERT_EQ(BoardEffectsList.size(), 8u);
+    const std::vector<TChainEffect*> links = Effects<TChainEffect>();
+    ASSERT_EQ(links.size(), 8u);
+    for (std::size_t k = 0; k < links.size(); ++k)
+        EXPECT_EQ(links[k]->FlipScaleX, k < 4 ? -1.0f : 1.0f) << k;
 }
 
 TEST(M3Tile, MatchWithDestroyStepsTheFloorTwiceThroughTheChip) {
@@ -110,7 +129,7 @@ TEST(M3Tile, MatchWithDestroyStepsTheFloorTwiceThroughTheChip) {
     EXPECT_EQ(b.floorId(0, 0), 2);
     b.chip(0, 0)->update();
     EXPECT_EQ(b.floorId(0, 0), 1);
-    EXPECT_EQ(b.fx.Count("coin"), 2);
+    EXPECT_EQ(b.Flights("coin"), 2);
     EXPECT_EQ(b.chip(0, 0), nullptr);
 }
 

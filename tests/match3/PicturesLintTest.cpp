@@ -5,6 +5,7 @@
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
+#include "match3/M3Lightning.h"
 #include "match3/M3Tile.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
@@ -82,6 +83,7 @@ TEST_F(Pictures, FixedPathPicturesLoadAtTheirSizes) {
         {"gfx/gui/mainGame/HintArrow.png", 48, 40},
         {"gfx/gui/mainGame/ChipLight.png", 96, 96},
         {"gfx/effects/cash.png", 30, 30},
+        {"gfx/effects/shieldpower.png", 40, 40},
         // The sixteen shards of a crashed floor are cut from the top-left 52 x 52.
         {"gfx/effects/Board/Tile0.png", kCell, kCell},
         {"gfx/effects/Board/Tile1.png", kCell, kCell},
@@ -92,6 +94,10 @@ TEST_F(Pictures, FixedPathPicturesLoadAtTheirSizes) {
         {"gfx/effects/Board/chain-1.png", 22, 22},
         {"gfx/effects/Board/chain-2.png", 22, 22},
         {"gfx/effects/Board/chain-3.png", 22, 22},
+        // The bolt's cap, and its body stretched along each segment: 1 px wide, as tall as the cap.
+        {"gfx/effects/Lightning/line0.png", 8, 16},
+        {"gfx/effects/Lightning/line1.png", 1, 16},
+        {"gfx/effects/Lightning/line2.png", 1, 16},
     };
     for (const Case& c : cases)
         ExpectPicture(GetBaseDir() + c.path, c.w, c.h);
@@ -100,6 +106,42 @@ TEST_F(Pictures, FixedPathPicturesLoadAtTheirSizes) {
     ASSERT_TRUE(strip);
     EXPECT_EQ(plat::ImageFrames(*strip), 24);
     EXPECT_EQ(plat::ImageWidth(*strip), kFrame);
+}
+
+TEST_F(Pictures, BoltCapEndsOnTheSegmentStartAndJoinsItsBody) {
+    qvtest::CaptureStdout out;
+    LoadLightningImages();
+    EXPECT_EQ(out.finish(), "");
+    ASSERT_TRUE(LightningLineImages[0] && LightningLineImages[1] && LightningLineImages[2]);
+    const plat::Image& cap = *LightningLineImages[0];
+    EXPECT_EQ(plat::Handle(cap).x, plat::ImageWidth(cap) - 1);
+    EXPECT_EQ(plat::Handle(cap).y, plat::ImageHeight(cap) / 2);
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_EQ(plat::Handle(*LightningLineImages[k]).x, 0) << k;
+        EXPECT_EQ(plat::Handle(*LightningLineImages[k]).y, plat::ImageHeight(cap) / 2) << k;
+    }
+    LightningLineImages = {};
+
+    plat::Pixmap capPx, body;
+    ASSERT_TRUE(plat::LoadPixmap(GetBaseDir() + "gfx/effects/Lightning/line0.png", capPx));
+    ASSERT_TRUE(plat::LoadPixmap(GetBaseDir() + "gfx/effects/Lightning/line1.png", body));
+    ASSERT_EQ(capPx.height, body.height);
+    const auto alphaOf = [](std::uint32_t argb) { return static_cast<int>(argb >> 24); };
+    for (int y = 0; y < body.height; ++y) {
+        SCOPED_TRACE(y);
+        // Tinted and added: white wherever it shows, so the tint alone gives the colour.
+        if (alphaOf(body.at(0, y)) > 0) {
+            EXPECT_EQ(body.at(0, y) & 0xFFFFFFu, 0xFFFFFFu);
+        }
+        // The cap's last column is the body, so the two join without a seam.
+        EXPECT_EQ(capPx.at(capPx.width - 1, y), body.at(0, y));
+        // Round: it fades toward its far end.
+        EXPECT_LE(alphaOf(capPx.at(0, y)), alphaOf(capPx.at(capPx.width - 1, y)));
+    }
+    // Brightest in the middle, clear at the rims.
+    EXPECT_EQ(alphaOf(body.at(0, 0)), 0);
+    EXPECT_GT(alphaOf(body.at(0, body.height / 2)), 200);
+    EXPECT_EQ(alphaOf(capPx.at(0, 0)), 0);
 }
 
 // Frames are drawn centred one pixel right of the cell's centre; what matters is that each

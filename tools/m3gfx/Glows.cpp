@@ -1,4 +1,4 @@
-// The chip light, the hint arrow and the coin.
+// The chip light, the hint arrow, the coin and the shield bomb.
 #include "tools/m3gfx/Pictures.h"
 #include "tools/m3gfx/Shapes.h"
 
@@ -47,6 +47,29 @@ bool MakeCoin(const std::string& path) {
                             Over(Col(255, 255, 240, 0.6 * Smooth(1, 0.2, Length(h.x / 5, h.y / 2.5))), gold);
                         gold = Mix(gold, Col(120, 70, 10), Smooth(1.1, 0, depth));
                         return Over(gold, c);
+                    }));
+}
+
+bool MakeShieldPower(const std::string& path) {
+    // A steel ball with a blue shield on its face and a lit fuse on top; it falls onto a cell.
+    return WritePng(path, Paint(40, 40, [](double x, double y) {
+                        const double ball = Circle(x, y - 3, 15);
+                        Rgba c = Col(0, 0, 0, 0.3 * Smooth(1.5, -1, Circle(x - 1, y - 1.5, 15)));
+                        const double cap = Box(x, y + 16, 4, 3, 1);
+                        if (cap < 0) c = Over(Shade(Col(120, 120, 135), 1.2 - 0.4 * Clamp01((x + 4) / 8)), c);
+                        const double spark = Circle(x, y + 19.5, 2.5);
+                        c = Over(Col(255, 220, 90, Smooth(2, -1, spark)), c);
+                        if (ball >= 0) return c;
+                        Rgba steel = Shade(Col(70, 78, 96), 1.3 - 0.6 * Clamp01((x + y + 12) / 30));
+                        const double shield = Polygon(x, y - 2, {{-8, -8}, {8, -8}, {8, 0}, {0, 9}, {-8, 0}});
+                        if (shield < 0)
+                            steel = Mix(Col(60, 140, 235), Col(25, 70, 170), Clamp01((y + 6) / 14));
+                        if (std::abs(shield) < 0.9) steel = Col(225, 235, 250);
+                        const Vec h = Turn(x + 6, y + 7, 35);
+                        steel = Over(Col(255, 255, 255, 0.55 * Smooth(1, 0.2, Length(h.x / 5, h.y / 2.5))),
+                                     steel);
+                        steel = Mix(steel, Col(20, 22, 30), Smooth(1.2, 0, -ball));
+                        return Over(steel, c);
                     }));
 }
 

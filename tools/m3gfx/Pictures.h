@@ -22,5 +22,9 @@ bool MakeBorder(const std::string& path);
 bool MakeChipLight(const std::string& path);
 bool MakeHintArrow(const std::string& path);
 bool MakeCoin(const std::string& path);
+// The shield power-up's flying bomb.
+bool MakeShieldPower(const std::string& path);
+// "line0.png" the bolt segment's cap, "line1.png" and "line2.png" its 1 px wide body.
+bool MakeLightningLines(const std::string& folder);
 
 } // namespace m3gfx
