@@ -1,6 +1,7 @@
 // Board input: swap presses and drags scripted frame by frame, power-ups picked and swapped, the
 // chain and group modes, and the developer keys.
 #include "App/Boot.h"
+#include "match3/M3SwapHint.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
 #include "tests/match3/M3BoardFixture.h"
@@ -101,6 +102,35 @@ TEST(M3Input, SwapScripts) {
         }
         EXPECT_EQ(g.pTile, sc.picked.r < 0 ? nullptr : b.at(sc.picked.r, sc.picked.c));
     }
+}
+
+TEST(M3Input, PressesAndRunningSwapsHideTheHint) {
+    Board b(SwapBoard());
+    TSwapHint hint;
+    b.host.hint = &hint;
+    constexpr int kLater = 1 << 30;
+    hint.Time = kLater;
+    b.Point(1, 1);
+    b.Frame();
+    EXPECT_EQ(hint.Time, kLater); // hovering is not pressing
+    b.Press(1, 1);
+    b.Frame();
+    EXPECT_EQ(hint.Time, 0);
+    hint.Time = kLater;
+    Mouse.x -= 11;
+    b.Frame(); // the drag swaps
+    EXPECT_EQ(hint.Time, 0);
+    ASSERT_EQ(b.game().pairsList.size(), 1u);
+    b.Release();
+    Mouse.x = Mouse.y = -1000;
+    while (!b.game().pairsList.empty()) {
+        hint.Time = kLater;
+        b.Frame();
+        EXPECT_EQ(hint.Time, 0); // every frame while a pair runs
+    }
+    hint.Time = kLater;
+    b.Frame();
+    EXPECT_EQ(hint.Time, kLater);
 }
 
 TEST(M3Input, ReleasedPickSwapsOnTheNextClickAndADragNeedsANewPress) {
