@@ -190,8 +190,8 @@ public:
     void Advance(int ms) { wall_ += ms; }
 
     // One frame of the main game screen's normal state: the clock moves by FrameDelta frames,
-    // then the update, the input, and the positions the draw pass would take. A press lasts
-    // one frame; a held button stays held.
+    // then the update, the input, the positions the draw pass would take and the flights it
+    // moves (coins pay, shuffled chips land). A press lasts one frame; a held button stays held.
     void Frame() {
         acc_ += 1000.0 * FrameDelta / 60.0;
         const int whole = static_cast<int>(acc_);
@@ -200,6 +200,7 @@ public:
         game().update();
         game().CONTROL_INTERFACE();
         DrawPositions();
+        DrawFlyObjects();
         Mouse.leftPressed = 0;
         ++frames;
     }

@@ -216,6 +216,37 @@ TEST_F(M3BoardDraw, LayersDrawInOrderWhereTheLevelPutsThem) {
     EXPECT_EQ(rgb(156, 156), 0xFF0000u); // a floor without chip
 }
 
+TEST_F(M3BoardDraw, SwapPairDrawsItsChipsAlongTheSlideTheMovingBackOneOnTop) {
+    Board b(BoardText(Rows({{"0 1", "0 2"}}), 1, 2));
+    qvtest::TempDir pics;
+    b.game().GetChipDataById(1)->gfx[0].path = Square(pics, "c1.png", 30, 0xFF00FF00u);
+    b.game().GetChipDataById(2)->gfx[0].path = Square(pics, "c2.png", 30, 0xFFFFFF00u);
+    b.level->mx = 100;
+    b.level->my = 100;
+    b.game().SwapTiles(b.at(0, 0), b.at(0, 1)); // no line: there and back
+    const auto drawn = [&](int frames) {
+        for (int n = 0; n < frames; ++n)
+            b.Frame();
+        plat::Clear(0, 0, 0);
+        b.game().draw();
+        return plat::ReadFrame();
+    };
+    // A quarter of the way: chip 1 at 100 + 56 sin(22.5 deg), chip 2 as far from 156.
+    const plat::Pixmap there = drawn(5);
+    const auto rgb = [](const plat::Pixmap& f, int x) { return f.at(x, 100) & 0xFFFFFFu; };
+    EXPECT_EQ(rgb(there, 100), 0x000000u); // neither chip is drawn on its own cell
+    EXPECT_EQ(rgb(there, 108), 0x00FF00u);
+    EXPECT_EQ(rgb(there, 127), 0xFFFF00u); // the second over the first
+    EXPECT_EQ(rgb(there, 147), 0xFFFF00u);
+    EXPECT_EQ(rgb(there, 156), 0x000000u);
+    const plat::Pixmap back = drawn(22); // 16 more to the targets, the rest, the check, 5 back
+    ASSERT_EQ(b.game().pairsList.size(), 1u);
+    EXPECT_EQ(b.game().pairsList[0]->state, M3PAIR_BACK);
+    EXPECT_EQ(rgb(back, 108), 0xFFFF00u);
+    EXPECT_EQ(rgb(back, 127), 0x00FF00u); // the first over the second on the way back
+    EXPECT_EQ(rgb(back, 147), 0x00FF00u);
+}
+
 TEST_F(M3BoardDraw, BorderLiesOverTheFloorAndUnderTheChips) {
     Board b(BoardText(Rows({{"2 1"}}), 1, 1));
     qvtest::TempDir pics;

@@ -243,30 +243,28 @@ TEST(M3Update, BoardCountsAsSettledOnlyAfterTwoQuietFrames) {
     EXPECT_EQ(b.game().SettledFrames, 2);
 }
 
-TEST(M3Update, WaitingDestroysPairsAndShuffleFlightsKeepTheBoardUnsettled) {
-    // Only whether a flight holds the chip matters here; the flight itself is never reached.
-    alignas(8) static unsigned char flight[8];
+TEST(M3Update, WaitsPairsFlightsHeatAndKindChangesKeepTheBoardUnsettled) {
     struct Case {
         const char* name;
-        void (*start)(Board&, void*);
-        void (*end)(Board&);
+        void (*start)(Board&);
+        int frames; // at least this long unsettled
     };
     const Case cases[] = {
-        {"waiting destroy", [](Board& b, void*) { b.chip(0, 0)->Destroy(1000, 0); }, nullptr},
-        {"swap pair", [](Board& b, void*) { b.game().SwapTiles(b.at(0, 0), b.at(0, 1)); }, nullptr},
-        {"shuffle flight",
-         [](Board& b, void* f) { b.chip(0, 0)->myFlyOut = reinterpret_cast<TFlyObject*>(f); },
-         [](Board& b) { b.chip(0, 0)->myFlyOut = nullptr; }},
+        {"waiting destroy", [](Board& b) { b.chip(0, 0)->Destroy(1000, 0); }, 55},
+        {"swap pair", [](Board& b) { b.game().SwapTiles(b.at(0, 0), b.at(0, 1)); }, 40},
+        {"shuffle flight", [](Board& b) { b.chip(0, 0)->FlyOutAndFlyIn(b.game().GetChipDataById(3), 0); },
+         230},
+        {"heating", [](Board& b) { b.chip(0, 0)->HeatUp(); }, 45},
+        {"changing kind", [](Board& b) { b.chip(0, 0)->ChangeInto(b.game().GetChipDataById(101)); }, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Board b(BoardText(Rows({{"1 1", "1 2"}}), 1, 2));
-        c.start(b, flight);
-        for (int n = 0; n < 30; ++n) {
+        c.start(b);
+        for (int n = 0; n < c.frames; ++n) {
             b.Frame();
-            EXPECT_FALSE(b.game().isBoardSettled());
+            ASSERT_FALSE(b.game().isBoardSettled()) << n;
         }
-        if (c.end) c.end(b);
         EXPECT_GT(b.Settle(), 0);
     }
 }
