@@ -110,10 +110,12 @@ public:
             if (!onBoard.count(chip)) gone_[chip] = weak;
         last_.clear();
         seenState_.clear();
+        seenKind_.clear();
         for (const auto& t : level.tile)
             if (t->chip) {
                 last_[t->chip.get()] = t->chip;
                 seenState_[t->chip.get()] = t->chip->state;
+                seenKind_[t->chip.get()] = t->chip->cd;
             }
         for (auto it = gone_.begin(); it != gone_.end();)
             it = it->second.expired() ? gone_.erase(it) : std::next(it);
@@ -151,15 +153,19 @@ private:
         return age;
     }
 
-    // A chip lands only where no line of resting chips runs through it.
+    // A chip lands only where no line of resting chips runs through it. A kind that changed in
+    // this frame (a shuffle flight landing after the board's step) was not there to be matched.
     void CheckLanded(const TM3Tile& cell) {
         const TM3Level& level = *engine_.level;
         std::vector<std::vector<int>> kinds(static_cast<std::size_t>(level.rows),
                                             std::vector<int>(static_cast<std::size_t>(level.cols)));
-        for (const auto& t : level.tile)
-            if (t->chip && t->chip->cd && !t->isNonMatchObstacled() &&
-                (t->chip->state == M3CHIP_IDLE || t->chip->state == M3CHIP_LAND))
-                kinds[static_cast<std::size_t>(t->r)][static_cast<std::size_t>(t->c)] = t->chip->cd->id;
+        for (const auto& t : level.tile) {
+            const TM3Chip* const chip = t->chip.get();
+            const bool resting = chip && (chip->state == M3CHIP_IDLE || chip->state == M3CHIP_LAND);
+            const bool sameKind = chip == cell.chip.get() || (seenKind_.count(chip) && seenKind_[chip] == chip->cd);
+            if (resting && chip->cd && sameKind && !t->isNonMatchObstacled())
+                kinds[static_cast<std::size_t>(t->r)][static_cast<std::size_t>(t->c)] = chip->cd->id;
+        }
         EXPECT_FALSE(LineThrough(kinds, cell.r, cell.c)) << "landed in a line at " << cell.r << "," << cell.c;
     }
 
@@ -170,6 +176,7 @@ private:
     std::map<const TM3Chip*, std::weak_ptr<TM3Chip>> last_;
     std::map<const TM3Chip*, std::weak_ptr<TM3Chip>> gone_;
     std::map<const TM3Chip*, int> seenState_;
+    std::map<const TM3Chip*, const TM3ChipData*> seenKind_;
     std::map<const TM3Pair*, std::pair<std::weak_ptr<TM3Pair>, int>> pairBorn_;
     int lastUncleared_ = 1 << 30;
 };
