@@ -10,6 +10,7 @@
 #include "match3/M3Lightning.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "tests/match3/BoardDriver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,32 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Nothing but the engine: no score, no particles, drops kept until the next board.
-class QuietHost : public TM3Host {
-public:
-    explicit QuietHost(TM3Game& engine) : engine_(engine) {}
-    TM3Game* Game() override { return &engine_; }
-    void AddScore(int, int, int) override {}
-    void AddCash(int) override {}
-    std::optional<TM3CollectTarget> isChipToBeCollected(const TM3ChipData&) override { return std::nullopt; }
-    TM3Monster* Monster() override { return nullptr; }
-    TM3DropList& DropsList() override { return drops; }
-    TParticlePackage* MainPackage() override { return nullptr; }
-    TParticlePackage* SecondPackage() override { return nullptr; }
-    void AddPowerUpCollect(int) override {}
-    void ReversePowerUpNow(int) override {}
-    float FrameA() const override { return 1.0f; }
-    TSwapHint* CurrHint() override { return nullptr; }
-    TM3BoltList& Lightnings() override { return bolts; }
-    TM3BoltList& LightningsAtEnd() override { return bolts; }
-
-    TM3DropList drops;
-    TM3BoltList bolts;
-
-private:
-    TM3Game& engine_;
-};
 
 // 9 x 9 with creators along the top; (4, 2) swapped with (3, 2) makes five in row 4.
 std::string CascadeLevel() {
@@ -100,7 +75,7 @@ struct Rig {
         FlyObjectsList.clear();
         BoardEffectsList.clear();
         FantomsList.clear();
-        QuietHost host(*engine);
+        m3test::DriverHost host(*engine);
         MainGame = &host;
         plat::SeedRandom(3);
         std::unique_ptr<TM3Level> level = CreateM3Level(path.string(), engine.get(), 0);

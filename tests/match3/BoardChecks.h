@@ -122,7 +122,8 @@ public:
 
         for (const auto& pair : engine_.pairsList) {
             for (int i = 0; i < 2; ++i)
-                ASSERT_EQ(pair->chips[static_cast<std::size_t>(i)]->_pair, pair.get()) << "pair chip lost its pair";
+                ASSERT_EQ(pair->chips[static_cast<std::size_t>(i)]->_pair, pair.get())
+                    << "pair chip lost its pair";
             // A new pair may take the place of one that ended.
             auto& born = pairBorn_[pair.get()];
             if (born.first.expired() || born.first.lock() != pair) born = {pair, frame};
@@ -162,7 +163,8 @@ private:
         for (const auto& t : level.tile) {
             const TM3Chip* const chip = t->chip.get();
             const bool resting = chip && (chip->state == M3CHIP_IDLE || chip->state == M3CHIP_LAND);
-            const bool sameKind = chip == cell.chip.get() || (seenKind_.count(chip) && seenKind_[chip] == chip->cd);
+            const bool sameKind =
+                chip == cell.chip.get() || (seenKind_.count(chip) && seenKind_[chip] == chip->cd);
             if (resting && chip->cd && sameKind && !t->isNonMatchObstacled())
                 kinds[static_cast<std::size_t>(t->r)][static_cast<std::size_t>(t->c)] = chip->cd->id;
         }

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Window.h"
 #include "tests/match3/M3BoardFixture.h"
+#include "tests/match3/M3DrawWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -164,31 +165,10 @@ TEST(M3Board, MatchAfterFallDestroysWithoutPowerUp) {
     EXPECT_EQ(b.game().isChipMatchedAfterFall(*b.at(0, 0)), 0);
 }
 
-// A solid square picture written where the test can name it.
-std::string Square(qvtest::TempDir& dir, const std::string& name, int size, std::uint32_t argb) {
-    plat::Pixmap p;
-    p.width = p.height = size;
-    p.argb.assign(static_cast<std::size_t>(size * size), argb);
-    const std::string path = dir.path() + "/" + name;
-    EXPECT_TRUE(plat::SavePixmapPng(path, p));
-    return path;
-}
-
 class M3BoardDraw : public ::testing::Test {
 protected:
     static constexpr int kW = 1024, kH = 768;
-    void SetUp() override {
-        plat::Shutdown();
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ASSERT_TRUE(plat::Start(options));
-        ASSERT_TRUE(plat::OpenWindow(kW, kH, false));
-        plat::SetView({{kW, kH}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
-        plat::Clear(0, 0, 0);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(m3test::OpenDrawWindow(kW, kH)); }
     void TearDown() override {
         plat::ResetPen();
         plat::Shutdown();
@@ -198,10 +178,10 @@ protected:
 TEST_F(M3BoardDraw, LayersDrawInOrderWhereTheLevelPutsThem) {
     Board b(BoardText(Rows({{"2 1 1", "2 2"}, {"0", "2"}}), 2, 2));
     qvtest::TempDir pics;
-    b.game().GetTileDataById(2)->gfx.path = Square(pics, "floor.png", 56, 0xFFFF0000u);
-    b.game().GetChipDataById(1)->gfx[0].path = Square(pics, "c1.png", 30, 0xFF00FF00u);
-    b.game().GetChipDataById(2)->gfx[0].path = Square(pics, "c2.png", 30, 0xFFFFFF00u);
-    b.game().GetObstacleById(1)->gfx.path = Square(pics, "chain.png", 10, 0xFF0000FFu);
+    b.game().GetTileDataById(2)->gfx.path = m3test::Square(pics, "floor.png", 56, 0xFFFF0000u);
+    b.game().GetChipDataById(1)->gfx[0].path = m3test::Square(pics, "c1.png", 30, 0xFF00FF00u);
+    b.game().GetChipDataById(2)->gfx[0].path = m3test::Square(pics, "c2.png", 30, 0xFFFFFF00u);
+    b.game().GetObstacleById(1)->gfx.path = m3test::Square(pics, "chain.png", 10, 0xFF0000FFu);
     b.level->mx = 100;
     b.level->my = 100;
     b.game().draw();
@@ -219,8 +199,8 @@ TEST_F(M3BoardDraw, LayersDrawInOrderWhereTheLevelPutsThem) {
 TEST_F(M3BoardDraw, SwapPairDrawsItsChipsAlongTheSlideTheMovingBackOneOnTop) {
     Board b(BoardText(Rows({{"0 1", "0 2"}}), 1, 2));
     qvtest::TempDir pics;
-    b.game().GetChipDataById(1)->gfx[0].path = Square(pics, "c1.png", 30, 0xFF00FF00u);
-    b.game().GetChipDataById(2)->gfx[0].path = Square(pics, "c2.png", 30, 0xFFFFFF00u);
+    b.game().GetChipDataById(1)->gfx[0].path = m3test::Square(pics, "c1.png", 30, 0xFF00FF00u);
+    b.game().GetChipDataById(2)->gfx[0].path = m3test::Square(pics, "c2.png", 30, 0xFFFFFF00u);
     b.level->mx = 100;
     b.level->my = 100;
     b.game().SwapTiles(b.at(0, 0), b.at(0, 1)); // no line: there and back
@@ -250,8 +230,8 @@ TEST_F(M3BoardDraw, SwapPairDrawsItsChipsAlongTheSlideTheMovingBackOneOnTop) {
 TEST_F(M3BoardDraw, BorderLiesOverTheFloorAndUnderTheChips) {
     Board b(BoardText(Rows({{"2 1"}}), 1, 1));
     qvtest::TempDir pics;
-    b.game().GetTileDataById(2)->gfx.path = Square(pics, "floor.png", 56, 0xFFFF0000u);
-    b.game().GetChipDataById(1)->gfx[0].path = Square(pics, "c1.png", 30, 0xFF00FF00u);
+    b.game().GetTileDataById(2)->gfx.path = m3test::Square(pics, "floor.png", 56, 0xFFFF0000u);
+    b.game().GetChipDataById(1)->gfx[0].path = m3test::Square(pics, "c1.png", 30, 0xFF00FF00u);
     plat::Pixmap strip;
     strip.width = M3_BORDER_FRAME_SIZE * M3_BORDER_FRAMES;
     strip.height = M3_BORDER_FRAME_SIZE;

@@ -6,6 +6,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "tests/match3/M3BoardFixture.h"
+#include "tests/match3/M3DrawWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -352,15 +353,7 @@ TEST_F(M3CharacterFiles, EngineReadsItsListOfKinds) {
 }
 
 TEST(M3CharacterDraw, DrawsThePictureOfItsDirectionWhereItStands) {
-    plat::Shutdown();
-    plat::StartOptions options;
-    options.video = "dummy";
-    options.renderer = "software";
-    options.pace = false;
-    ASSERT_TRUE(plat::Start(options));
-    ASSERT_TRUE(plat::OpenWindow(640, 480, false));
-    plat::SetView({{640, 480}, {0, 0}, {0, 0, 0, 0}});
-    plat::Clear(0, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(m3test::OpenDrawWindow(640, 480));
     {
         Board b(RouteRow({"1 0 0 2", "1 0 0 3"}));
         std::unique_ptr<TM3CharacterData> cd = Kind(kKind, kStepMs);

@@ -8,6 +8,7 @@
 #include "platform/Draw.h"
 #include "platform/Window.h"
 #include "tests/match3/M3BoardFixture.h"
+#include "tests/match3/M3DrawWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -560,31 +561,10 @@ TEST(M3FlyObjects, PicturesComeFromTheGameFolderCentred) {
     ShieldPowerImage = nullptr;
 }
 
-// A solid square picture written where the test can name it.
-std::string Square(qvtest::TempDir& dir, const std::string& name, int size, std::uint32_t argb) {
-    plat::Pixmap p;
-    p.width = p.height = size;
-    p.argb.assign(static_cast<std::size_t>(size * size), argb);
-    const std::string path = dir.path() + "/" + name;
-    EXPECT_TRUE(plat::SavePixmapPng(path, p));
-    return path;
-}
-
 class M3FlyObjectsDraw : public ::testing::Test {
 protected:
     static constexpr int kW = 1024, kH = 768;
-    void SetUp() override {
-        plat::Shutdown();
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ASSERT_TRUE(plat::Start(options));
-        ASSERT_TRUE(plat::OpenWindow(kW, kH, false));
-        plat::SetView({{kW, kH}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
-        plat::Clear(0, 0, 0);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(m3test::OpenDrawWindow(kW, kH)); }
     void TearDown() override {
         ShieldPowerImage = nullptr;
         plat::ResetPen();
@@ -595,10 +575,10 @@ protected:
 TEST_F(M3FlyObjectsDraw, WaitingObjectsDrawStillWithTheirInitialValues) {
     Board b(BoardText(Rows({{"2 1", "1 2"}}), 1, 2));
     qvtest::TempDir pics;
-    b.game().GetTileDataById(2)->gfx.path = Square(pics, "floor.png", 40, 0xFFFF0000u);
-    b.game().GetChipDataById(1)->gfx[0].path = Square(pics, "c1.png", 30, 0xFF00FF00u);
-    b.game().GetChipDataById(2)->gfx[0].path = Square(pics, "c2.png", 30, 0xFF0000FFu);
-    ShieldPowerImage = LoadImg(Square(pics, "bomb.png", 30, 0xFFFFFFFFu), "");
+    b.game().GetTileDataById(2)->gfx.path = m3test::Square(pics, "floor.png", 40, 0xFFFF0000u);
+    b.game().GetChipDataById(1)->gfx[0].path = m3test::Square(pics, "c1.png", 30, 0xFF00FF00u);
+    b.game().GetChipDataById(2)->gfx[0].path = m3test::Square(pics, "c2.png", 30, 0xFF0000FFu);
+    ShieldPowerImage = LoadImg(m3test::Square(pics, "bomb.png", 30, 0xFFFFFFFFu), "");
     MidHandleImg(*ShieldPowerImage);
     // A waiting shuffled chip shows its kind upright at scale 1, whatever the pen was left at.
     std::shared_ptr<TM3Chip> chip = b.at(0, 1)->chip;

@@ -2,6 +2,7 @@
 #include "platform/Draw.h"
 #include "platform/Window.h"
 #include "tests/match3/M3BoardFixture.h"
+#include "tests/match3/M3DrawWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -339,16 +340,7 @@ class M3LightningDraw : public ::testing::Test {
 protected:
     static constexpr int kW = 800, kH = 600;
     void SetUp() override {
-        plat::Shutdown();
-        plat::StartOptions options;
-        options.video = "dummy";
-        options.renderer = "software";
-        options.pace = false;
-        ASSERT_TRUE(plat::Start(options));
-        ASSERT_TRUE(plat::OpenWindow(kW, kH, false));
-        plat::SetView({{kW, kH}, {0, 0}, {0, 0, 0, 0}});
-        plat::ResetPen();
-        plat::Clear(0, 0, 0);
+        ASSERT_NO_FATAL_FAILURE(m3test::OpenDrawWindow(kW, kH));
         StandInLines();
     }
     void TearDown() override {
