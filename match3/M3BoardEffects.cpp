@@ -1,5 +1,6 @@
 #include "match3/M3BoardEffects.h"
 
+#include "App/Degrees.h"
 #include "App/FrameTime.h"
 #include "App/Paths.h"
 #include "App/SoundCues.h"
@@ -18,7 +19,6 @@ std::array<float, 10> BoardEffectPhasePer{};
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr int kPieceLife = 1500;
 constexpr int kShard = 13;
 

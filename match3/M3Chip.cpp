@@ -1,5 +1,6 @@
 #include "match3/M3Chip.h"
 
+#include "App/Degrees.h"
 #include "App/FrameTime.h"
 #include "App/SoundCues.h"
 #include "App/Tunables.h"
@@ -21,8 +22,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 // value moves toward target by up (rising) or down (falling), never past it.
 float MoveTo(float value, float target, float up, float down) {

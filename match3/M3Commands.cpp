@@ -1,5 +1,6 @@
 // Commands on the board as a whole: moving the level, clearing pairs and picks, destroying lists
 // of chips, the three power-up blasts, the light-ups and the one-frame events.
+#include "App/Degrees.h"
 #include "App/SoundCues.h"
 #include "effects/EffectRecipes.h"
 #include "match3/M3Chip.h"
@@ -13,8 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 TParticlePackage* Package() {
     return MainGame ? MainGame->MainPackage() : nullptr;

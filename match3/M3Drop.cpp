@@ -1,5 +1,6 @@
 #include "match3/M3Drop.h"
 
+#include "App/Degrees.h"
 #include "App/FrameTime.h"
 #include "App/VirtualScreen.h"
 #include "effects/EffectRecipes.h"
@@ -16,8 +17,6 @@
 TM3FantomList FantomsList;
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 template <class T> void RemoveFrom(std::vector<std::shared_ptr<T>>& list, const T* item) {
     const auto at = std::find_if(list.begin(), list.end(), [item](const auto& p) { return p.get() == item; });

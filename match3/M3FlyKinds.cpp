@@ -3,6 +3,7 @@
 #include "match3/M3FlyKinds.h"
 
 #include "App/Bezier.h"
+#include "App/Degrees.h"
 #include "App/FrameTime.h"
 #include "App/SoundCues.h"
 #include "effects/EffectRecipes.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 // The screen centre the shuffle circles, and the gold counter coins fly to.
 constexpr float kCentreX = 512, kCentreY = 384;
 constexpr float kCashX = 450, kCashY = 24;

@@ -1,6 +1,7 @@
 #include "match3/M3Lightning.h"
 
 #include "App/Convert.h"
+#include "App/Degrees.h"
 #include "App/FrameTime.h"
 #include "App/Paths.h"
 #include "match3/M3Chip.h"
@@ -17,7 +18,6 @@ std::array<plat::ImageRef, 3> LightningLineImages;
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 // Break points drift sideways in proportion to the distance travelled, in units of this.
 constexpr float LightningStepLength = 80.0f;
 constexpr float LightningStepsPerPixel = 1.0f / LightningStepLength;

@@ -1,5 +1,6 @@
 #include "match3/M3Pair.h"
 
+#include "App/Degrees.h"
 #include "App/FrameTime.h"
 #include "App/SoundCues.h"
 #include "match3/M3Chip.h"
@@ -14,8 +15,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 bool Holds(const std::vector<TM3Tile*>& cells, const TM3Tile* cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();

@@ -1,5 +1,6 @@
 #include "match3/M3SwapHint.h"
 
+#include "App/Degrees.h"
 #include "App/FrameTime.h"
 #include "App/Mouse.h"
 #include "match3/M3Chip.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr int kShowMs = 3000;
 constexpr float kFadeStep = 0.05f;
 constexpr float kArrowShift = 16.0f;
