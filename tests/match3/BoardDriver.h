@@ -5,6 +5,7 @@
 // and the lists drawn around it). The soak, the scripted boards, the benchmarks and the
 // playable test program all drive the board through it.
 #include "App/FrameTime.h"
+#include "App/Mouse.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Drop.h"
@@ -15,11 +16,42 @@
 #include "match3/M3Lightning.h"
 #include "match3/M3SwapHint.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace m3test {
+
+// The mouse as the coming frames see it, a step a frame; once the steps run out the button is up.
+class MouseScript {
+public:
+    void Step(float x, float y, int pressed, int held) { steps_.push_back({x, y, pressed, held}); }
+    // A press and a release on the cell's centre.
+    void Click(const TM3Tile& t) {
+        Step(t.ActDrawX, t.actDrawY, 1, 1);
+        Step(t.ActDrawX, t.actDrawY, 0, 0);
+    }
+    bool empty() const { return steps_.empty(); }
+    void Feed() {
+        Mouse.leftPressed = 0;
+        Mouse.leftHolded = 0;
+        if (steps_.empty()) return;
+        const Point s = steps_.front();
+        steps_.pop_front();
+        Mouse.x = s.x;
+        Mouse.y = s.y;
+        Mouse.leftPressed = s.pressed;
+        Mouse.leftHolded = s.held;
+    }
+
+private:
+    struct Point {
+        float x, y;
+        int pressed, held;
+    };
+    std::deque<Point> steps_;
+};
 
 class DriverHost : public TM3Host {
 public:

@@ -5,6 +5,7 @@
 #include "match3/M3FlyObjects.h"
 #include "match3/M3Random.h"
 #include "tests/match3/BoardChecks.h"
+#include "tests/match3/BoardDriver.h"
 #include "tests/match3/M3BoardFixture.h"
 #include "tests/support/CueRecorder.h"
 
@@ -74,11 +75,6 @@ std::string Picture(Board& b) {
     return out;
 }
 
-struct MouseStep {
-    float x, y;
-    int pressed, held;
-};
-
 // The level screen's frame as far as the board goes, on the fixture's clock.
 class Play {
 public:
@@ -100,16 +96,7 @@ public:
 
     void Frame() {
         b_.Tick();
-        Mouse.leftPressed = 0;
-        Mouse.leftHolded = 0;
-        if (!script_.empty()) {
-            const MouseStep s = script_.front();
-            script_.pop_front();
-            Mouse.x = s.x;
-            Mouse.y = s.y;
-            Mouse.leftPressed = s.pressed;
-            Mouse.leftHolded = s.held;
-        }
+        script_.Feed();
         b_.game().update();
         b_.game().CONTROL_INTERFACE();
         b_.game().Calculate();
@@ -127,15 +114,11 @@ public:
         const TM3Tile* const t = b_.at(r, c);
         const float dx = static_cast<float>(dc) * (b_.game().MinMoveX + 1);
         const float dy = static_cast<float>(dr) * (b_.game().MinMoveY + 1);
-        script_.push_back({t->ActDrawX, t->actDrawY, 1, 1});
-        script_.push_back({t->ActDrawX + dx, t->actDrawY + dy, 0, 1});
-        script_.push_back({t->ActDrawX + dx, t->actDrawY + dy, 0, 0});
+        script_.Step(t->ActDrawX, t->actDrawY, 1, 1);
+        script_.Step(t->ActDrawX + dx, t->actDrawY + dy, 0, 1);
+        script_.Step(t->ActDrawX + dx, t->actDrawY + dy, 0, 0);
     }
-    void Press(int r, int c) {
-        const TM3Tile* const t = b_.at(r, c);
-        script_.push_back({t->ActDrawX, t->actDrawY, 1, 1});
-        script_.push_back({t->ActDrawX, t->actDrawY, 0, 0});
-    }
+    void Press(int r, int c) { script_.Click(*b_.at(r, c)); }
 
     // Frames until the board is settled and every list is empty; false at the cap. The board
     // tells its rest as of its update, before the frame's input acts: ask twice.
@@ -161,7 +144,7 @@ public:
 
 private:
     Board& b_;
-    std::deque<MouseStep> script_;
+    m3test::MouseScript script_;
 };
 
 struct Case {

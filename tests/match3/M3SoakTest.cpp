@@ -24,11 +24,6 @@ using m3test::DriverHost;
 
 constexpr int kStageLevels[5] = {14, 20, 21, 22, 23};
 
-struct MouseStep {
-    float x, y;
-    int pressed, held;
-};
-
 // The screen's clocks, one frame of 1000/60 ms times FrameDelta at a time.
 class FakeClocks {
 public:
@@ -92,17 +87,7 @@ public:
     }
 
     // The mouse as the next frame sees it.
-    void FeedMouse() {
-        Mouse.leftPressed = 0;
-        Mouse.leftHolded = 0;
-        if (script_.empty()) return;
-        const MouseStep s = script_.front();
-        script_.pop_front();
-        Mouse.x = s.x;
-        Mouse.y = s.y;
-        Mouse.leftPressed = s.pressed;
-        Mouse.leftHolded = s.held;
-    }
+    void FeedMouse() { script_.Feed(); }
 
     int actions = 0;
 
@@ -131,20 +116,18 @@ private:
         ++actions;
         const float dx = static_cast<float>(b->c - a->c) * (engine_.MinMoveX + 6);
         const float dy = static_cast<float>(b->r - a->r) * (engine_.MinMoveY + 6);
-        script_.push_back({a->ActDrawX, a->actDrawY, 1, 1});
-        script_.push_back({a->ActDrawX + dx * 0.5f, a->actDrawY + dy * 0.5f, 0, 1});
-        script_.push_back({a->ActDrawX + dx, a->actDrawY + dy, 0, 1});
-        script_.push_back({a->ActDrawX + dx, a->actDrawY + dy, 0, 0});
+        script_.Step(a->ActDrawX, a->actDrawY, 1, 1);
+        script_.Step(a->ActDrawX + dx * 0.5f, a->actDrawY + dy * 0.5f, 0, 1);
+        script_.Step(a->ActDrawX + dx, a->actDrawY + dy, 0, 1);
+        script_.Step(a->ActDrawX + dx, a->actDrawY + dy, 0, 0);
     }
 
     void ClickHint() {
         TM3Tile *a, *b;
         if (!HintCells(a, b)) return;
         ++actions;
-        script_.push_back({a->ActDrawX, a->actDrawY, 1, 1});
-        script_.push_back({a->ActDrawX, a->actDrawY, 0, 0});
-        script_.push_back({b->ActDrawX, b->actDrawY, 1, 1});
-        script_.push_back({b->ActDrawX, b->actDrawY, 0, 0});
+        script_.Click(*a);
+        script_.Click(*b);
     }
 
     void IllegalSwap() {
@@ -160,8 +143,7 @@ private:
         for (const auto& t : engine_.level->tile)
             if (t->chip && t->chip->cd && t->chip->cd->id > M3_POWER_UP_CHIP_ID && t->chip->isFree()) {
                 ++actions;
-                script_.push_back({t->ActDrawX, t->actDrawY, 1, 1});
-                script_.push_back({t->ActDrawX, t->actDrawY, 0, 0});
+                script_.Click(*t);
                 return;
             }
     }
@@ -176,7 +158,7 @@ private:
 
     TM3Game& engine_;
     DriverHost& host_;
-    std::deque<MouseStep> script_;
+    m3test::MouseScript script_;
     int next_ = 30;
 };
 
