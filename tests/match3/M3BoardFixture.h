@@ -83,6 +83,15 @@ template <class T> std::vector<T*> Effects() {
     return out;
 }
 
+// Cells as (row, column) pairs, in order.
+using RC = std::vector<std::pair<int, int>>;
+inline RC Cells(const std::vector<TM3Tile*>& list) {
+    RC out;
+    for (const TM3Tile* t : list)
+        out.emplace_back(t->r, t->c);
+    return out;
+}
+
 // A level of the given rows with the kinds 1-6.
 inline std::string BoardText(const std::string& rows, int r, int c, const std::string& extra = "",
                              const std::string& chips = "1 2 3 4 5 6") {

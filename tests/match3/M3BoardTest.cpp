@@ -26,14 +26,8 @@ std::string HolesBoard() {
                      4, 4);
 }
 
-using RC = std::vector<std::pair<int, int>>;
-
-RC Cells(const std::vector<TM3Tile*>& list) {
-    RC out;
-    for (const TM3Tile* t : list)
-        out.emplace_back(t->r, t->c);
-    return out;
-}
+using m3test::Cells;
+using m3test::RC;
 
 TEST(M3Board, CrossTilesTakeTheCentreThenNeighboursWithChipsDownRightUpLeft) {
     Board b(HolesBoard());

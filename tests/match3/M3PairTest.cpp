@@ -16,14 +16,8 @@ using m3test::BoardText;
 using m3test::CueLog;
 using m3test::Rows;
 
-using RC = std::vector<std::pair<int, int>>;
-
-RC Cells(const std::vector<TM3Tile*>& list) {
-    RC out;
-    for (const TM3Tile* t : list)
-        out.emplace_back(t->r, t->c);
-    return out;
-}
+using m3test::Cells;
+using m3test::RC;
 
 // Swaps two cells and runs frames until the pair is gone; the frames it took.
 int RunSwap(Board& b, int r1, int c1, int r2, int c2) {
