@@ -1,5 +1,5 @@
-// The board in play, without drawing: a whole cascade from a swap that lines up five to rest,
-// and the mean cost of one frame of a busy 9 x 9 board while it cascades.
+// The board in play, without drawing: a whole cascade from a swap that lines up five to rest
+// (with the mean cost of its frames), and one update of a busy 9 x 9 board mid-cascade.
 #include "App/FrameTime.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Drop.h"
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -69,38 +70,73 @@ struct Rig {
         plat::SetClockForTests({});
     }
 
-    // Runs the cascade of one fresh board to rest; returns its frames.
-    int Cascade(benchmark::State& state) {
-        state.PauseTiming();
+    // A fresh board on the host, centred and placed.
+    std::unique_ptr<TM3Level> Fresh(m3test::DriverHost& host) {
         FlyObjectsList.clear();
         BoardEffectsList.clear();
         FantomsList.clear();
-        m3test::DriverHost host(*engine);
         MainGame = &host;
         plat::SeedRandom(3);
         std::unique_ptr<TM3Level> level = CreateM3Level(path.string(), engine.get(), 0);
         engine->SetLevel(level.get());
         engine->MoveLevelCenterToPosition(512, 384);
         engine->Calculate();
-        state.ResumeTiming();
-        engine->SwapTiles(level->GetTileByPosition(3, 2), level->GetTileByPosition(4, 2));
-        int frames = 0;
-        while (frames < 2000 && (frames < 3 || !engine->isBoardSettled())) {
-            wall += 17;
-            engine->update();
-            engine->Calculate();
-            UpdateDrops(engine->dropsList);
-            UpdateFantoms();
-            ++frames;
-        }
-        state.PauseTiming();
+        return level;
+    }
+
+    void Free(std::unique_ptr<TM3Level> level) {
         engine->ClearPairs();
         engine->SetLevel(nullptr);
         level->Free();
         MainGame = nullptr;
-        host.drops.clear();
+    }
+
+    // The board's step and the positions its drawing would take.
+    void Frame() {
+        wall += 17;
+        engine->update();
+        engine->Calculate();
+        UpdateDrops(engine->dropsList);
+        UpdateFantoms();
+    }
+
+    // Runs the cascade of one fresh board to rest; returns its frames.
+    int Cascade(benchmark::State& state) {
+        state.PauseTiming();
+        m3test::DriverHost host(*engine);
+        std::unique_ptr<TM3Level> level = Fresh(host);
+        state.ResumeTiming();
+        engine->SwapTiles(level->GetTileByPosition(3, 2), level->GetTileByPosition(4, 2));
+        int frames = 0;
+        for (; frames < 2000 && (frames < 3 || !engine->isBoardSettled()); ++frames)
+            Frame();
+        state.PauseTiming();
+        Free(std::move(level));
         state.ResumeTiming();
         return frames;
+    }
+
+    // The time of one update of a board whose lower five rows were blown away, taken once most
+    // of the chips above and the refill are falling.
+    double BusyUpdate() {
+        m3test::DriverHost host(*engine);
+        std::unique_ptr<TM3Level> level = Fresh(host);
+        for (int r = 4; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                level->GetTileByPosition(r, c)->chip->Destroy(0, 0);
+        const auto falling = [&] {
+            int n = 0;
+            for (const auto& t : level->tile)
+                n += t->chip && t->chip->isFalling();
+            return n;
+        };
+        for (int frames = 0; frames < 200 && falling() < 30; ++frames)
+            Frame();
+        const auto start = std::chrono::steady_clock::now();
+        engine->update();
+        const auto end = std::chrono::steady_clock::now();
+        Free(std::move(level));
+        return std::chrono::duration<double>(end - start).count();
     }
 
     std::unique_ptr<TM3Game> engine;
@@ -119,5 +155,12 @@ void BM_CascadeFiveToRest(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CascadeFiveToRest)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyFrameUpdate9x9(benchmark::State& state) {
+    Rig rig;
+    for (auto _ : state)
+        state.SetIterationTime(rig.BusyUpdate());
+}
+BENCHMARK(BM_BusyFrameUpdate9x9)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
