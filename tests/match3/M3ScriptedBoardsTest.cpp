@@ -19,7 +19,7 @@ namespace {
 using m3test::Board;
 
 // "4 5 6 / 1 2 3": rows top to bottom; "." a floor without a chip, "#" no cell, "xN" chip N
-// under a chain.
+// under a chain, "N'" chip N on a floor one step from finished, which pays a coin.
 std::vector<std::vector<std::string>> Cells(const std::string& board) {
     std::vector<std::vector<std::string>> rows(1);
     std::istringstream in(board);
@@ -33,6 +33,8 @@ std::vector<std::vector<std::string>> Cells(const std::string& board) {
             rows.back().push_back("0");
         } else if (word[0] == 'x') {
             rows.back().push_back("1 " + word.substr(1) + " 1");
+        } else if (word.back() == '\'') {
+            rows.back().push_back("2 " + word.substr(0, word.size() - 1));
         } else {
             rows.back().push_back("1 " + word);
         }
@@ -54,7 +56,8 @@ std::string LevelOf(const std::string& board, bool creators) {
     return m3test::BoardText(m3test::Rows(cells), rows, cols, extra);
 }
 
-// The board as the notation writes it: kinds, "." for an empty floor, "#" for no cell.
+// The board as the notation writes it: kinds, "." for an empty floor, "#" for no cell, "x" before
+// a chained chip and "'" after a cell whose floor can still step.
 std::string Picture(Board& b) {
     std::string out;
     for (int r = 0; r < b.level->rows; ++r) {
@@ -64,12 +67,15 @@ std::string Picture(Board& b) {
             const TM3Tile* const t = b.at(r, c);
             if (!t || !t->HasFloor()) {
                 out += "#";
-            } else if (!t->chip) {
+                continue;
+            }
+            if (!t->chip) {
                 out += ".";
             } else {
                 if (!t->obstacles.empty()) out += "x";
                 out += std::to_string(b.chipId(r, c));
             }
+            if (b.floorId(r, c) == 2) out += "'";
         }
     }
     return out;
@@ -159,156 +165,48 @@ struct Case {
     std::deque<int> picks;
     const char* after;
     int score;
+    int coins;
     int landings; // -1: not checked
 };
 
 TEST(M3ScriptedBoards, PlayToRest) {
+    // clang-format off
     const Case cases[] = {
-        {"line of three under the creators",
-         "4 5 6 / 1 2 3 / 2 1 1",
-         true,
-         false,
-         0,
-         'u',
-         2,
-         0,
-         {5, 4, 4},
-         "5 4 4 / 4 5 6 / 2 2 3",
-         30,
-         9},
-        {"column of three refilled",
-         "1 2 3 / 1 3 2 / 2 1 1",
-         true,
-         false,
-         0,
-         'r',
-         2,
-         0,
-         {4, 5, 6},
-         "6 2 3 / 5 3 2 / 4 2 1",
-         30,
-         3},
-        {"five in a row makes a cross chip",
-         "1 1 2 1 1 / 3 4 1 5 6",
-         true,
-         false,
-         0,
-         'd',
-         0,
-         2,
-         {2, 3, 4, 5},
-         "2 3 101 4 5 / 3 4 2 5 6",
-         0,
-         -1},
-        {"a chip falling into a line never lands",
-         "2 5 6 / . 3 4 / . 2 2",
-         false,
-         false,
-         0,
-         0,
-         0,
-         0,
-         {},
-         ". . . / . 5 6 / . 3 4",
-         30,
-         4},
-        {"no matches after falls in chain mode",
-         "2 5 6 / . 3 4 / . 2 2",
-         false,
-         false,
-         1,
-         0,
-         0,
-         0,
-         {},
-         ". 5 6 / . 3 4 / 2 2 2",
-         0,
-         -1},
-        {"a side fall fills the hole under a chain",
-         "1 2 3 / 4 x5 6 / 2 . 3",
-         true,
-         true,
-         0,
-         0,
-         0,
-         0,
-         {6},
-         "6 2 3 / 1 x5 6 / 2 4 3",
-         0,
-         -1},
-        {"no side falls: the hole stays",
-         "1 2 3 / 4 x5 6 / 2 . 3",
-         true,
-         false,
-         0,
-         0,
-         0,
-         0,
-         {},
-         "1 2 3 / 4 x5 6 / 2 . 3",
-         0,
-         -1},
-        {"a lightning chip burns its row across a hole",
-         "5 6 # 5 6 / 1 2 # 102 4",
-         true,
-         false,
-         0,
-         'p',
-         1,
-         3,
-         {1, 2, 3, 4},
-         "4 3 # 1 2 / 5 6 # 5 6",
-         0,
-         -1},
-        {"a swap without a line slides back",
-         "1 2 3 / 2 3 1 / 3 1 2",
-         true,
-         false,
-         0,
-         'r',
-         0,
-         0,
-         {},
-         "1 2 3 / 2 3 1 / 3 1 2",
-         0,
-         0},
-        {"a chained chip in a line loses its chain",
-         "3 4 1 / 1 x1 2 / 6 5 6",
-         true,
-         false,
-         0,
-         'u',
-         1,
-         2,
-         {5, 6},
-         "5 4 6 / 3 1 2 / 6 5 6",
-         20,
-         -1},
-        {"a same-kind swap across a line destroys it once",
-         "1 1 1 / 2 3 4",
-         true,
-         false,
-         0,
-         'r',
-         0,
-         0,
-         {5, 6, 5},
-         "5 6 5 / 2 3 4",
-         30,
-         -1},
-        {"a same-kind swap across five makes one power-up",
-         "1 1 1 1 1 / 2 3 4 5 6",
-         true,
-         false,
-         0,
-         'r',
-         0,
-         1,
-         {2, 3, 4, 5},
-         "2 101 3 4 5 / 2 3 4 5 6",
-         0,
-         -1},
+        {"line of three under the creators", "4 5 6 / 1 2 3 / 2 1 1", true, false, 0, 'u', 2, 0, {5, 4, 4},
+         "5 4 4 / 4 5 6 / 2 2 3", 30, 0, 9},
+        {"a line on old floors pays a coin a cell", "4 5 6 / 1 2 3 / 2' 1' 1'", true, false, 0, 'u', 2, 0, {5, 4, 4},
+         "5 4 4 / 4 5 6 / 2 2 3", 30, 3, 9},
+        {"column of three refilled", "1 2 3 / 1 3 2 / 2 1 1", true, false, 0, 'r', 2, 0, {4, 5, 6},
+         "6 2 3 / 5 3 2 / 4 2 1", 30, 0, 3},
+        {"five in a row makes a cross chip", "1 1 2 1 1 / 3 4 1 5 6", true, false, 0, 'd', 0, 2, {2, 3, 4, 5},
+         "2 3 101 4 5 / 3 4 2 5 6", 0, 0, -1},
+        {"a chip falling into a line never lands", "2 5 6 / . 3 4 / . 2 2", false, false, 0, 0, 0, 0, {},
+         ". . . / . 5 6 / . 3 4", 30, 0, 4},
+        {"no matches after falls in chain mode", "2 5 6 / . 3 4 / . 2 2", false, false, 1, 0, 0, 0, {},
+         ". 5 6 / . 3 4 / 2 2 2", 0, 0, -1},
+        {"a side fall fills the hole under a chain", "1 2 3 / 4 x5 6 / 2 . 3", true, true, 0, 0, 0, 0, {6},
+         "6 2 3 / 1 x5 6 / 2 4 3", 0, 0, -1},
+        {"no side falls: the hole stays", "1 2 3 / 4 x5 6 / 2 . 3", true, false, 0, 0, 0, 0, {},
+         "1 2 3 / 4 x5 6 / 2 . 3", 0, 0, -1},
+        {"a lightning chip burns its row across a hole", "5 6 # 5 6 / 1 2 # 102 4", true, false, 0, 'p', 1, 3,
+         {1, 2, 3, 4}, "4 3 # 1 2 / 5 6 # 5 6", 0, 0, -1},
+        {"a cross chip takes its four neighbours", "# 1 # / 2 101' 3 / # 4 #", false, false, 0, 'p', 1, 1, {},
+         "# . # / . . . / # . #", 0, 1, -1},
+        {"a bomb takes its square and the diamond around it",
+         "1 2 3 4 5 6 1 / 2' 3 4 5 6 1 2 / 3 4 5 6 1 2 3 / 4 5 6 103 2 3 4 / 5 6 1 2 3 4 5 / 6 1 2 3 4 5 6 / 1 2 3 4 5 6 1",
+         false, false, 0, 'p', 3, 3, {},
+         ". . . . . . . / 1' . . . . . 1 / 2 . . . . . 2 / 3 2 . . . 6 3 / 5 3 . . . 1 5 / 6 1 3 . 5 5 6 / 1 2 3 . 5 6 1",
+         0, 0, -1},
+        {"a swap without a line slides back", "1 2 3 / 2 3 1 / 3 1 2", true, false, 0, 'r', 0, 0, {},
+         "1 2 3 / 2 3 1 / 3 1 2", 0, 0, 0},
+        {"a chained chip in a line loses its chain", "3 4 1 / 1 x1 2 / 6 5 6", true, false, 0, 'u', 1, 2, {5, 6},
+         "5 4 6 / 3 1 2 / 6 5 6", 20, 0, -1},
+        {"a same-kind swap across a line destroys it once", "1 1 1 / 2 3 4", true, false, 0, 'r', 0, 0, {5, 6, 5},
+         "5 6 5 / 2 3 4", 30, 0, -1},
+        {"a same-kind swap across five makes one power-up", "1 1 1 1 1 / 2 3 4 5 6", true, false, 0, 'r', 0, 1,
+         {2, 3, 4, 5}, "2 101 3 4 5 / 2 3 4 5 6", 0, 0, -1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Board b(LevelOf(c.board, c.creators));
@@ -341,6 +239,7 @@ TEST(M3ScriptedBoards, PlayToRest) {
         for (const auto& s : b.host.scores)
             score += s.points;
         EXPECT_EQ(score, c.score);
+        EXPECT_EQ(b.host.cash, c.coins);
         if (c.landings >= 0) {
             EXPECT_EQ(cues::Count("SfxChipStopFall"), c.landings);
         }
