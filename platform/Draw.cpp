@@ -87,22 +87,6 @@ bool ClipSpan(float& start, float& size, float& handle, float limit) {
     return true;
 }
 
-SoftBlend SoftBlendOf(Blend blend) {
-    switch (blend) {
-    case Blend::Solid:
-        return SoftBlend::Solid;
-    case Blend::Light:
-        return SoftBlend::Light;
-    case Blend::Shade:
-        return SoftBlend::Shade;
-    case Blend::Mask:
-        return SoftBlend::Mask;
-    case Blend::Alpha:
-    default:
-        return SoftBlend::Alpha;
-    }
-}
-
 // SDL's software renderer turns each rotated draw into a new surface first; turned, scaled and
 // mirrored pictures are mapped straight into the frame instead, in the order drawn.
 void DrawSoft(const Surface& surface, const SDL_Rect& src, const SDL_FRect& dst, Vec2 pivot, float degrees,
@@ -167,7 +151,7 @@ void DrawSoft(const Surface& surface, const SDL_Rect& src, const SDL_FRect& dst,
         s.dvdx = -s.dvdx;
         s.dvdy = -s.dvdy;
     }
-    s.blend = SoftBlendOf(pen.blend);
+    s.blend = pen.blend;
     s.filtered = surface.Filtered() && pen.blend != Blend::Mask;
     s.r = pen.r;
     s.g = pen.g;

@@ -111,6 +111,22 @@ const Font::Glyph& GlyphFor(Font& font, char32_t cp) {
     return font.glyphs.emplace(cp, Rasterise(font, cp)).first->second;
 }
 
+// The text as DrawText lays it out at scale 1: `visit(glyph, x, y)` for every glyph with pixels,
+// (x, y) its top left from the drawing position.
+template <typename Visit> void LayOut(Font& font, const std::u32string& text, Visit visit) {
+    int penX = 0, lineY = 0;
+    for (const char32_t cp : text) {
+        if (cp == U'\n') {
+            penX = 0;
+            lineY += font.lineHeight;
+            continue;
+        }
+        const Font::Glyph& g = GlyphFor(font, cp);
+        if (g.w > 0 && g.h > 0) visit(g, penX + g.left, lineY + g.top);
+        penX += g.advance;
+    }
+}
+
 Font& MakeBuiltin() {
     Font& font = *new Font;
     const int w = sdl::BuiltinCellWidth();
@@ -169,21 +185,11 @@ void DrawText(std::string_view utf8, float x, float y) {
     // Every glyph first, so the atlas grows before any of it is drawn.
     for (const char32_t cp : text)
         GlyphFor(font, cp);
-    float penX = 0, lineY = 0;
-    for (const char32_t cp : text) {
-        if (cp == U'\n') {
-            penX = 0;
-            lineY += static_cast<float>(font.lineHeight);
-            continue;
-        }
-        const Font::Glyph g = GlyphFor(font, cp);
-        if (g.w > 0 && g.h > 0) {
-            const Rect src{static_cast<float>(g.ax), static_cast<float>(g.ay), static_cast<float>(g.w),
-                           static_cast<float>(g.h)};
-            sdl::DrawSurface(font.atlas, src, x, y, {-(penX + g.left), -(lineY + g.top)});
-        }
-        penX += static_cast<float>(g.advance);
-    }
+    LayOut(font, text, [&](const Font::Glyph& g, int gx, int gy) {
+        const Rect src{static_cast<float>(g.ax), static_cast<float>(g.ay), static_cast<float>(g.w),
+                       static_cast<float>(g.h)};
+        sdl::DrawSurface(font.atlas, src, x, y, {-static_cast<float>(gx), -static_cast<float>(gy)});
+    });
 }
 
 bool TextPixmap(std::string_view utf8, const FontRef& fontRef, Pixmap& out, Vec2& origin) {
@@ -195,28 +201,16 @@ bool TextPixmap(std::string_view utf8, const FontRef& fontRef, Pixmap& out, Vec2
     };
     std::vector<Placed> placed;
     placed.reserve(text.size());
-    int penX = 0, lineY = 0;
     int minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool any = false;
-    for (const char32_t cp : text) {
-        if (cp == U'\n') {
-            penX = 0;
-            lineY += font.lineHeight;
-            continue;
-        }
-        const Font::Glyph g = GlyphFor(font, cp);
-        if (g.w > 0 && g.h > 0) {
-            const int gx = penX + g.left, gy = lineY + g.top;
-            minX = any ? std::min(minX, gx) : gx;
-            minY = any ? std::min(minY, gy) : gy;
-            maxX = any ? std::max(maxX, gx + g.w) : gx + g.w;
-            maxY = any ? std::max(maxY, gy + g.h) : gy + g.h;
-            any = true;
-            placed.push_back({g, gx, gy});
-        }
-        penX += g.advance;
-    }
-    if (!any) return false;
+    LayOut(font, text, [&](const Font::Glyph& g, int gx, int gy) {
+        const bool any = !placed.empty();
+        minX = any ? std::min(minX, gx) : gx;
+        minY = any ? std::min(minY, gy) : gy;
+        maxX = any ? std::max(maxX, gx + g.w) : gx + g.w;
+        maxY = any ? std::max(maxY, gy + g.h) : gy + g.h;
+        placed.push_back({g, gx, gy});
+    });
+    if (placed.empty()) return false;
     out.width = maxX - minX;
     out.height = maxY - minY;
     out.argb.assign(static_cast<std::size_t>(out.width) * out.height, 0x00FFFFFFu);

@@ -25,6 +25,15 @@ bool Filtered(int flags) {
     return (flags & (ImageFiltered | ImageMipMapped)) != 0;
 }
 
+// A picture that is its own single frame keeps its pixels as they are.
+ImageRef WholeImage(Pixmap pixels, int flags) {
+    auto image = std::make_shared<Image>();
+    image->frameW = pixels.width;
+    image->frameH = pixels.height;
+    image->frames.push_back(std::make_unique<sdl::Surface>(std::move(pixels), Filtered(flags)));
+    return image;
+}
+
 // Each frame is its own texture, so filtering never pulls in the neighbour's edge.
 ImageRef CutFrames(const Pixmap& whole, int frameW, int frameH, int first, int count, int flags) {
     if (frameW <= 0 || frameH <= 0 || frameW > whole.width || frameH > whole.height || first < 0)
@@ -58,7 +67,7 @@ ImageRef LoadImage(std::string_view path, int flags) {
     sdl::Decoded picture;
     if (!ReadPicture(path, picture)) return nullptr;
     ApplyMask(picture, flags);
-    return CutFrames(picture.pixmap, picture.pixmap.width, picture.pixmap.height, 0, 1, flags);
+    return WholeImage(std::move(picture.pixmap), flags);
 }
 
 ImageRef LoadFrames(std::string_view path, int frameW, int frameH, int firstFrame, int count, int flags) {
@@ -70,12 +79,9 @@ ImageRef LoadFrames(std::string_view path, int frameW, int frameH, int firstFram
 
 ImageRef CreateImage(const std::uint32_t* argb, int width, int height, int flags) {
     if (!argb || width <= 0 || height <= 0) return nullptr;
-    sdl::Decoded picture;
-    picture.hasAlpha = true;
-    picture.pixmap.width = width;
-    picture.pixmap.height = height;
-    picture.pixmap.argb.assign(argb, argb + static_cast<std::size_t>(width) * height);
-    return CutFrames(picture.pixmap, width, height, 0, 1, flags);
+    Pixmap pixels{width, height,
+                  std::vector<std::uint32_t>(argb, argb + static_cast<std::size_t>(width) * height)};
+    return WholeImage(std::move(pixels), flags);
 }
 
 bool LoadPixmap(std::string_view path, Pixmap& out) {

@@ -143,16 +143,10 @@ void RemakeRenderer() {
         sdl::UpdateScale();
         return;
     }
-    SDL_RendererInfo info;
-    const std::string name = SDL_GetRendererInfo(c.renderer, &info) == 0 ? info.name : "";
+    const std::string name = RendererName();
     SDL_DestroyRenderer(c.renderer);
     ++c.generation;
-    int index = -1;
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo candidate;
-        if (SDL_GetRenderDriverInfo(i, &candidate) == 0 && name == candidate.name) index = i;
-    }
-    c.renderer = SDL_CreateRenderer(c.window, index, SDL_RENDERER_PRESENTVSYNC);
+    c.renderer = SDL_CreateRenderer(c.window, sdl::RenderDriverIndex(name), SDL_RENDERER_PRESENTVSYNC);
     sdl::UpdateScale();
 }
 

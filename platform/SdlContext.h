@@ -110,6 +110,9 @@ void DropFrame();
 
 void ResetInput();
 
+// The index of the SDL render driver of that name, -1 when there is none.
+int RenderDriverIndex(const std::string& name);
+
 } // namespace plat::sdl
 
 namespace plat {

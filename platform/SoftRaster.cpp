@@ -85,29 +85,29 @@ template <bool Tinted> [[gnu::always_inline]] inline std::uint32_t Tint(const Ro
 
 // The blends as SDL's software renderer does them, on straight alpha: a pixel at a time,
 // both channel pairs in one word.
-template <SoftBlend B, bool Filtered, bool Tinted>
+template <Blend B, bool Filtered, bool Tinted>
 void DrawRow(const Row& in, int u, int v, int du, int dv, std::uint32_t* dst, int n) {
     // A copy the frame's stores cannot alias, so it stays in registers.
     const Row s = in;
     for (int i = 0; i < n; ++i, u += du, v += dv) {
-        const std::uint32_t p = Sample < Filtered, B != SoftBlend::Solid && B != SoftBlend::Shade > (s, u, v);
+        const std::uint32_t p = Sample < Filtered, B != Blend::Solid && B != Blend::Shade > (s, u, v);
         const std::uint32_t d = dst[i];
-        if constexpr (B == SoftBlend::Solid) {
+        if constexpr (B == Blend::Solid) {
             const std::uint32_t t = Tint<Tinted>(s, p);
             dst[i] = (t & 0x00FFFFFFu) | ((((t >> 24) * s.a) >> 8) << 24);
-        } else if constexpr (B == SoftBlend::Shade) {
+        } else if constexpr (B == Blend::Shade) {
             const std::uint32_t t = Tint<Tinted>(s, p);
             const std::uint32_t r = ((((t >> 16) & 255u) * Weight((d >> 16) & 255u)) >> 8) << 16;
             const std::uint32_t g = ((((t >> 8) & 255u) * Weight((d >> 8) & 255u)) >> 8) << 8;
             const std::uint32_t b = ((t & 255u) * Weight(d & 255u)) >> 8;
             dst[i] = (d & 0xFF000000u) | r | g | b;
         } else {
-            const std::uint32_t sa = B == SoftBlend::Mask ? (p >> 31) * 255u : ((p >> 24) * s.a) >> 8;
+            const std::uint32_t sa = B == Blend::Mask ? (p >> 31) * 255u : ((p >> 24) * s.a) >> 8;
             // Clear texels are common (the corners of every turned sprite) and come in runs.
             if (sa == 0) continue;
             const std::uint32_t t = Tint<Tinted>(s, p);
             const std::uint32_t w = Weight(sa);
-            if constexpr (B == SoftBlend::Light) {
+            if constexpr (B == Blend::Light) {
                 std::uint32_t rb = (((t & 0xFF00FFu) * w) >> 8 & 0xFF00FFu) + (d & 0xFF00FFu);
                 std::uint32_t g = (((t & 0xFF00u) * w) >> 8 & 0xFF00u) + (d & 0xFF00u);
                 // Sums over 255 carry into the spare bit above each channel: saturate them.
@@ -194,11 +194,6 @@ void BlendGathered(const Gathered& g, std::uint32_t* dst, int n, U16x8 tint, std
 }
 
 template <bool Light>
-void BlendTail(const Gathered& g, int from, std::uint32_t* pair, U16x8 tint, std::uint16_t alpha) {
-    BlendGathered<Light>(g, pair, 2, tint, alpha, from);
-}
-
-template <bool Light>
 void DrawSmoothRow(const Row& in, int u, int v, int du, int dv, std::uint32_t* dst, int n) {
     const Row s = in;
     const U16x8 tint = {static_cast<std::uint16_t>(s.b), static_cast<std::uint16_t>(s.g),
@@ -229,8 +224,7 @@ void DrawSmoothRow(const Row& in, int u, int v, int du, int dv, std::uint32_t* d
             g.p00[count] = g.p01[count] = g.p10[count] = g.p11[count] = 0;
             g.fx[count] = g.fy[count] = 0;
             std::uint32_t pair[2] = {dst[start + even], 0};
-            const Gathered* const at = &g;
-            BlendTail<Light>(*at, even, pair, tint, static_cast<std::uint16_t>(s.a));
+            BlendGathered<Light>(g, pair, 2, tint, static_cast<std::uint16_t>(s.a), even);
             dst[start + even] = pair[0];
         }
     }
@@ -238,26 +232,26 @@ void DrawSmoothRow(const Row& in, int u, int v, int du, int dv, std::uint32_t* d
 
 using RowFn = void (*)(const Row&, int, int, int, int, std::uint32_t*, int);
 
-template <SoftBlend B> RowFn PickRow(bool filtered, bool tinted) {
+template <Blend B> RowFn PickRow(bool filtered, bool tinted) {
     if (filtered) return tinted ? DrawRow<B, true, true> : DrawRow<B, true, false>;
     return tinted ? DrawRow<B, false, true> : DrawRow<B, false, false>;
 }
 
-RowFn PickRow(SoftBlend blend, bool filtered, bool tinted) {
-    if (filtered && blend == SoftBlend::Alpha) return DrawSmoothRow<false>;
-    if (filtered && blend == SoftBlend::Light) return DrawSmoothRow<true>;
+RowFn PickRow(Blend blend, bool filtered, bool tinted) {
+    if (filtered && blend == Blend::Alpha) return DrawSmoothRow<false>;
+    if (filtered && blend == Blend::Light) return DrawSmoothRow<true>;
     switch (blend) {
-    case SoftBlend::Light:
-        return PickRow<SoftBlend::Light>(filtered, tinted);
-    case SoftBlend::Shade:
-        return PickRow<SoftBlend::Shade>(filtered, tinted);
-    case SoftBlend::Solid:
-        return PickRow<SoftBlend::Solid>(filtered, tinted);
-    case SoftBlend::Mask:
-        return PickRow<SoftBlend::Mask>(filtered, tinted);
-    case SoftBlend::Alpha:
+    case Blend::Light:
+        return PickRow<Blend::Light>(filtered, tinted);
+    case Blend::Shade:
+        return PickRow<Blend::Shade>(filtered, tinted);
+    case Blend::Solid:
+        return PickRow<Blend::Solid>(filtered, tinted);
+    case Blend::Mask:
+        return PickRow<Blend::Mask>(filtered, tinted);
+    case Blend::Alpha:
     default:
-        return PickRow<SoftBlend::Alpha>(filtered, tinted);
+        return PickRow<Blend::Alpha>(filtered, tinted);
     }
 }
 
@@ -298,19 +292,20 @@ void StretchFrame(const std::uint32_t* src, int srcW, int srcH, int srcPitch, st
                   int dstH, int dstPitch, float kx, float ky) {
     if (srcW <= 0 || srcH <= 0 || dstW <= 0 || dstH <= 0 || kx <= 0 || ky <= 0) return;
     std::vector<int> cols(static_cast<std::size_t>(dstW) * 2);
-    std::vector<std::uint32_t> weights(static_cast<std::size_t>(dstW));
+    std::vector<std::uint32_t> weights(static_cast<std::size_t>(dstW)); // the right column's, 0..256
     for (int x = 0; x < dstW; ++x) {
         const float at = std::max(0.0f, (static_cast<float>(x) + 0.5f) / kx - 0.5f);
         const int x0 = std::min(static_cast<int>(at), srcW - 1);
         cols[static_cast<std::size_t>(x) * 2] = x0;
         cols[static_cast<std::size_t>(x) * 2 + 1] = std::min(x0 + 1, srcW - 1);
         weights[static_cast<std::size_t>(x)] =
-            static_cast<std::uint32_t>((at - static_cast<float>(x0)) * 256) & 255u;
+            Weight(static_cast<std::uint32_t>((at - static_cast<float>(x0)) * 256) & 255u);
     }
     for (int y = 0; y < dstH; ++y) {
         const float at = std::max(0.0f, (static_cast<float>(y) + 0.5f) / ky - 0.5f);
         const int y0 = std::min(static_cast<int>(at), srcH - 1);
-        const std::uint32_t fy = static_cast<std::uint32_t>((at - static_cast<float>(y0)) * 256) & 255u;
+        const std::uint32_t fy =
+            Weight(static_cast<std::uint32_t>((at - static_cast<float>(y0)) * 256) & 255u);
         const std::uint32_t* const r0 = src + static_cast<std::ptrdiff_t>(y0) * srcPitch;
         const std::uint32_t* const r1 =
             src + static_cast<std::ptrdiff_t>(std::min(y0 + 1, srcH - 1)) * srcPitch;
@@ -319,8 +314,7 @@ void StretchFrame(const std::uint32_t* src, int srcW, int srcH, int srcPitch, st
             const int a = cols[static_cast<std::size_t>(x) * 2],
                       b = cols[static_cast<std::size_t>(x) * 2 + 1];
             const std::uint32_t fx = weights[static_cast<std::size_t>(x)];
-            out[x] = Lerp(Lerp(r0[a], r0[b], Weight(fx)), Lerp(r1[a], r1[b], Weight(fx)), Weight(fy)) |
-                     0xFF000000u;
+            out[x] = Lerp(Lerp(r0[a], r0[b], fx), Lerp(r1[a], r1[b], fx), fy) | 0xFF000000u;
         }
     }
 }

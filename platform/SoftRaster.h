@@ -1,11 +1,11 @@
 #pragma once
 // The software renderer's own textured drawing: sprites mapped straight into the frame's
 // pixels, and the frame stretched onto the output.
+#include "platform/Draw.h"
+
 #include <cstdint>
 
 namespace plat::sdl {
-
-enum class SoftBlend { Alpha, Light, Shade, Solid, Mask };
 
 struct SoftSprite {
     // The source: a rectangle of ARGB pixels.
@@ -19,7 +19,7 @@ struct SoftSprite {
     // The destination pixels to cover, clipped: [x0, x1) x [y0, y1).
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool filtered = false;
-    SoftBlend blend = SoftBlend::Alpha;
+    Blend blend = Blend::Alpha;
     int r = 255, g = 255, b = 255, alpha = 255; // the pen's modulation
 };
 

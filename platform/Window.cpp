@@ -18,6 +18,23 @@ Context& Ctx() {
     return context;
 }
 
+namespace {
+
+// Drawing goes through the frame target (or, with software drawing, the frame is drawn in view
+// units) only when a view unit is not one output pixel.
+bool Scaled(const Context& c) {
+    return std::fabs(c.sx - 1) > 1e-4f || std::fabs(c.sy - 1) > 1e-4f;
+}
+
+// Unbinds and frees the frame target; one of an older renderer went with it.
+void DropTarget(Context& c) {
+    SDL_SetRenderTarget(c.renderer, nullptr);
+    if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
+    c.target = nullptr;
+}
+
+} // namespace
+
 Vec2 OutputSize() {
     const Context& c = Ctx();
     int w = 0, h = 0;
@@ -41,7 +58,7 @@ void UpdateScale() {
     c.sx = (out.x > 0 && c.view.resolution.x > 0) ? out.x / c.view.resolution.x : 1;
     c.sy = (out.y > 0 && c.view.resolution.y > 0) ? out.y / c.view.resolution.y : 1;
     if (!c.renderer) return;
-    const bool scaled = std::fabs(c.sx - 1) > 1e-4f || std::fabs(c.sy - 1) > 1e-4f;
+    const bool scaled = Scaled(c);
     const int tw = scaled ? static_cast<int>(std::ceil(out.x / c.sx - 1e-3f)) : 0;
     const int th = scaled ? static_cast<int>(std::ceil(out.y / c.sy - 1e-3f)) : 0;
     if (c.software) {
@@ -55,9 +72,7 @@ void UpdateScale() {
     }
     const bool current = c.target && c.targetGeneration == c.generation && c.targetW == tw && c.targetH == th;
     if (!current) {
-        SDL_SetRenderTarget(c.renderer, nullptr);
-        if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
-        c.target = nullptr;
+        DropTarget(c);
         if (scaled && tw > 0 && th > 0) {
             c.target =
                 SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
@@ -126,6 +141,15 @@ bool MakeFrame(int w, int h) {
     return true;
 }
 
+int RenderDriverIndex(const std::string& name) {
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
 namespace {
 
 // Puts the frame on the window's own pixels, stretched when drawn in view units.
@@ -135,24 +159,24 @@ SDL_Surface* ShowFrame() {
     SDL_RenderFlush(c.renderer);
     SDL_Surface* const out = SDL_GetWindowSurface(c.window);
     if (!out) return nullptr;
-    const bool scaled = std::fabs(c.sx - 1) > 1e-4f || std::fabs(c.sy - 1) > 1e-4f;
     const Uint32 format = out->format->format;
     const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-    if (!scaled) {
+    const auto stretchOnto = [&c](SDL_Surface* to) {
+        StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
+                     c.frame->pitch / 4, static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch / 4,
+                     c.sx, c.sy);
+    };
+    if (!Scaled(c)) {
         SDL_BlitSurface(c.frame, nullptr, out, nullptr);
     } else if (direct) {
         if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
-        StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
-                     c.frame->pitch / 4, static_cast<std::uint32_t*>(out->pixels), out->w, out->h,
-                     out->pitch / 4, c.sx, c.sy);
+        stretchOnto(out);
         if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
     } else {
         SDL_Surface* const stretched =
             SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!stretched) return out;
-        StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
-                     c.frame->pitch / 4, static_cast<std::uint32_t*>(stretched->pixels), stretched->w,
-                     stretched->h, stretched->pitch / 4, c.sx, c.sy);
+        stretchOnto(stretched);
         SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(stretched, nullptr, out, nullptr);
         SDL_FreeSurface(stretched);
@@ -184,24 +208,15 @@ SDL_Renderer* TryRenderer(SDL_Window* window, int index) {
     return r ? r : SDL_CreateRenderer(window, index, 0);
 }
 
-int RenderDriverIndex(const std::string& name) {
-    const int count = SDL_GetNumRenderDrivers();
-    for (int i = 0; i < count; ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
-    }
-    return -1;
-}
-
 // The asked driver, else SDL's choice, else software: a picture beats none.
 SDL_Renderer* MakeRenderer(SDL_Window* window, const std::string& name) {
     SDL_Renderer* r = nullptr;
     if (!name.empty()) {
-        const int index = RenderDriverIndex(name);
+        const int index = sdl::RenderDriverIndex(name);
         if (index >= 0) r = TryRenderer(window, index);
     }
     if (!r) r = TryRenderer(window, -1);
-    if (!r) r = TryRenderer(window, RenderDriverIndex("software"));
+    if (!r) r = TryRenderer(window, sdl::RenderDriverIndex("software"));
     return r;
 }
 
@@ -268,9 +283,7 @@ void Shutdown() {
     c.software = false;
     if (c.renderer) {
         // SDL loses a little memory when a renderer goes with a target still bound.
-        SDL_SetRenderTarget(c.renderer, nullptr);
-        if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
-        c.target = nullptr;
+        sdl::DropTarget(c);
         SDL_DestroyRenderer(c.renderer);
     }
     if (c.window) SDL_DestroyWindow(c.window);
