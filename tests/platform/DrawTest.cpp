@@ -235,14 +235,7 @@ TEST_P(DrawTest, FullScreenSwitchKeepsPictures) {
 TEST_P(DrawTest, PicturesOutliveTheRenderer) {
     const plat::ImageRef image = Picture(kFourColours, 2, 2, 0);
     plat::DrawImage(*image, 0, 0); // its texture is made for this renderer
-    plat::Shutdown();
-    plat::StartOptions options;
-    options.video = GetParam().video;
-    options.renderer = GetParam().renderer;
-    options.pace = false;
-    ASSERT_TRUE(plat::Start(options));
-    ASSERT_TRUE(plat::OpenWindow(kW, kH, false));
-    plat::SetView({{kW, kH}, {0, 0}, {0, 0, 0, 0}});
+    ASSERT_NO_FATAL_FAILURE(qvtest::OpenTestWindow(GetParam().video, GetParam().renderer, kW, kH));
     plat::Clear();
     plat::CurrentPen().scale = {10, 10};
     plat::DrawImage(*image, 100, 100);

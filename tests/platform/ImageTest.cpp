@@ -6,7 +6,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
 

@@ -1,7 +1,5 @@
 #include "tests/support/TestSupport.h"
 
-#include "platform/Files.h"
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +25,9 @@ TempDir::~TempDir() {
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
-std::string TempDir::operator/(std::string_view relative) const { return path_ + "/" + std::string(relative); }
+std::string TempDir::operator/(std::string_view relative) const {
+    return path_ + "/" + std::string(relative);
+}
 
 std::string TempDir::write(std::string_view relative, std::string_view bytes) const {
     const std::string full = *this / relative;
@@ -63,7 +63,9 @@ CaptureStdout::CaptureStdout() {
     ::close(fd);
 }
 
-CaptureStdout::~CaptureStdout() { finish(); }
+CaptureStdout::~CaptureStdout() {
+    finish();
+}
 
 std::string CaptureStdout::finish() {
     if (done_) return {};
