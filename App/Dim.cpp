@@ -12,15 +12,6 @@
 
 namespace {
 
-std::string Join(const std::vector<std::string>& parts) {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += ',';
-        text += parts[i];
-    }
-    return text;
-}
-
 // Assigns the pieces in order; a field without a piece keeps its value.
 class PieceReader {
 public:
@@ -51,9 +42,10 @@ int TruncToInt(double value) {
 // ---- TDim
 
 std::string TDim::ToString() const {
-    return Join({FloatToStr(x), FloatToStr(y), FloatToStr(w), FloatToStr(h), FloatToStr(x1), FloatToStr(y1),
-                 FloatToStr(x2), FloatToStr(y2), FloatToStr(position), IntToStr(isBezier),
-                 IntToStr(isSplaszczenie)});
+    return JoinList({FloatToStr(x), FloatToStr(y), FloatToStr(w), FloatToStr(h), FloatToStr(x1),
+                     FloatToStr(y1), FloatToStr(x2), FloatToStr(y2), FloatToStr(position), IntToStr(isBezier),
+                     IntToStr(isSplaszczenie)},
+                    ",");
 }
 
 DimRef TDim::Copy() const {
@@ -120,7 +112,7 @@ void TDim::FromString(const std::string_view text) {
 // ---- TRGB
 
 std::string TRGB::ToString() const {
-    return Join({IntToStr(r), IntToStr(g), IntToStr(b), FloatToStr(a), FloatToStr(position)});
+    return JoinList({IntToStr(r), IntToStr(g), IntToStr(b), FloatToStr(a), FloatToStr(position)}, ",");
 }
 
 RGBRef TRGB::GetClose(const int spread) const {
@@ -164,8 +156,9 @@ void TRGB::FromString(const std::string_view text) {
 // ---- TTFR
 
 std::string TTFR::ToString() const {
-    return Join({FloatToStr(sx), FloatToStr(sy), FloatToStr(Rotation), FloatToStr(Position),
-                 IntToStr(isSplaszczenie)});
+    return JoinList({FloatToStr(sx), FloatToStr(sy), FloatToStr(Rotation), FloatToStr(Position),
+                     IntToStr(isSplaszczenie)},
+                    ",");
 }
 
 TFRRef TTFR::Copy() const {

@@ -3,7 +3,6 @@
 #include "platform/Clock.h"
 #include "platform/Window.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 std::vector<TDeltaTime*> AllDeltaTimes;

@@ -20,10 +20,7 @@ namespace {
 TRGB GradientScratch;
 
 RGBArray KeysFromString(const std::string_view text) {
-    RGBArray keys;
-    for (const std::string& piece : SplitByCharToArray(text, '#'))
-        keys.push_back(NewRGBFromString(piece));
-    return keys;
+    return KeysFromText<RGBArray>(text, '#', NewRGBFromString);
 }
 
 } // namespace

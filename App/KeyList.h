@@ -1,8 +1,10 @@
 #pragma once
 // What tracks, transforms and gradients do alike with their lists of keyframes.
 #include "App/Dim.h"
+#include "App/TextHelpers.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The keys' text forms, separated.
@@ -13,6 +15,15 @@ template <typename Array> std::string JoinKeys(const Array& keys, const char sep
         text += keys[i]->ToString();
     }
     return text;
+}
+
+// The keys of a joined text form, one made from every piece.
+template <typename Array, typename Make>
+Array KeysFromText(const std::string_view text, const char32_t separator, Make make) {
+    Array keys;
+    for (const std::string& piece : SplitByCharToArray(text, separator))
+        keys.push_back(make(piece));
+    return keys;
 }
 
 // A copy of every key, none shared.

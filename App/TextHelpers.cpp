@@ -35,8 +35,8 @@ std::string Utf8Of(char32_t ch) {
 // The walk without quote characters, as whole ranges between separators.
 TStringList SplitPlain(std::string_view text, std::string_view separator, bool doubleQuotesHold) {
     TStringList out;
-    for (const std::string_view piece : SplitViews(text, separator, doubleQuotesHold))
-        out.emplace_back(piece);
+    ForEachSplitPiece(text, separator, doubleQuotesHold,
+                      [&](std::string_view piece) { out.emplace_back(piece); });
     return out;
 }
 
@@ -48,7 +48,8 @@ TStringList SplitWalk(std::string_view text, std::string_view separator, std::st
     std::string piece;
     bool inQuotes = false;
     bool inDouble = false;
-    const bool plain = open.empty() || close.empty();
+    // Without a close character a separator counts even after an open one.
+    const bool plain = close.empty();
     for (std::size_t pos = 0; pos < text.size();) {
         const bool fits = !separator.empty() && text.substr(pos, separator.size()) == separator;
         if (fits && (!inQuotes || plain) && !inDouble) {
@@ -61,9 +62,7 @@ TStringList SplitWalk(std::string_view text, std::string_view separator, std::st
         plat::DecodeUtf8(text, pos);
         const std::string_view ch = text.substr(at, pos - at);
         if (doubleQuotesHold && ch == "\"") inDouble = !inDouble;
-        if (open.empty()) {
-            piece.append(ch);
-        } else if (!inQuotes && ch == open) {
+        if (!inQuotes && ch == open) {
             inQuotes = true;
         } else if (ch == close) {
             inQuotes = false;
@@ -111,14 +110,6 @@ std::string_view FirstCodePoint(std::string_view text) {
 }
 
 } // namespace
-
-std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator,
-                                         bool doubleQuotesHold) {
-    std::vector<std::string_view> out;
-    ForEachSplitPiece(text, separator, doubleQuotesHold,
-                      [&](std::string_view piece) { out.push_back(piece); });
-    return out;
-}
 
 TStringList SplitByChar(std::string_view text, char32_t ch) {
     const std::string sep = Utf8Of(ch);

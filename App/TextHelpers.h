@@ -27,11 +27,8 @@ TStringList SplitQuoted2(std::string_view text, std::string_view separator, std:
 TStringList SplitQuotedDQ(std::string_view text, std::string_view separator, std::string_view open,
                           std::string_view close);
 
-// SplitQuoted without quote characters (or SplitQuotedDQ when `doubleQuotesHold`), as views
-// into the text, for readers that copy only what they keep.
-std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator,
-                                         bool doubleQuotesHold);
-// The same pieces handed to `f` one at a time, with nothing allocated.
+// The pieces of SplitQuoted without quote characters (or SplitQuotedDQ when `doubleQuotesHold`),
+// handed to `f` one at a time as views into the text, with nothing allocated.
 template <class F>
 void ForEachSplitPiece(std::string_view text, std::string_view separator, bool doubleQuotesHold, F&& f) {
     std::size_t start = 0;

@@ -3,10 +3,8 @@
 #include "App/Bezier.h"
 #include "App/KeyList.h"
 #include "App/KeySort.h"
-#include "App/TextHelpers.h"
 #include "platform/Draw.h"
 
-#include <algorithm>
 #include <utility>
 
 DimRef TrackFindFrom;
@@ -21,10 +19,7 @@ namespace {
 TTFR TransformScratch;
 
 TFRArray TfrKeysFromString(const std::string_view text) {
-    TFRArray keys;
-    for (const std::string& piece : SplitByCharToArray(text, '#'))
-        keys.push_back(NewTFRFromString(piece));
-    return keys;
+    return KeysFromText<TFRArray>(text, '#', NewTFRFromString);
 }
 
 template <typename Array> void EraseAt(Array& keys, const int index) {
@@ -136,9 +131,7 @@ void TTrack::FindTwo(const float t) {
 }
 
 void TTrack::FromString(const std::string_view text) {
-    dim.clear();
-    for (const std::string& piece : SplitByCharToArray(text, '|'))
-        dim.push_back(NewDimFromString(piece));
+    dim = KeysFromText<DimArray>(text, '|', NewDimFromString);
 }
 
 // ---- TTransform
