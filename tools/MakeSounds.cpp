@@ -170,9 +170,7 @@ int main(int argc, char** argv) {
     for (std::thread& t : threads)
         t.join();
 
-    const std::string text = Catalogue();
-    std::FILE* const f = std::fopen((base / "sfx/Sounds.txt").string().c_str(), "wb");
-    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
+    if (!synth::WriteFile((base / "sfx/Sounds.txt").string(), Catalogue())) {
         std::fprintf(stderr, "could not write the catalogue\n");
         return 1;
     }

@@ -39,8 +39,8 @@ constexpr int kStepsPerBar = 8; // eighth notes
 
 class Composer {
 public:
-    explicit Composer(const Song& song)
-        : song(song), rng(song.seed), stepSamples(std::lround(kRate * 30.0f / song.bpm)), track(0, true) {
+    explicit Composer(const Song& song) : song(song), rng(song.seed), track(0, true) {
+        const long stepSamples = std::lround(kRate * 30.0f / song.bpm);
         track.s.assign(std::size_t(stepSamples * kStepsPerBar * song.bars), 0.0f);
         step = float(stepSamples) / kRate;
     }
@@ -299,7 +299,6 @@ private:
 
     const Song& song;
     Rng rng;
-    long stepSamples;
     float step = 0;
     Track track;
 };
@@ -311,13 +310,12 @@ struct Note {
 
 // A brass-like voice over a held chord, for the jingles.
 Track Jingle(float bpm, const std::vector<Note>& melody, const std::vector<Note>& chords, Wave wave,
-             float cutoff, std::uint64_t seed, bool timpani) {
+             float cutoff, bool timpani) {
     const float step = 30.0f / bpm;
     float end = 0;
     for (const Note& n : melody)
         end = std::max(end, (n.start + n.len) * step);
     Track t(end + 1.2f);
-    Rng rng(seed);
     for (const Note& n : melody) {
         Tone tone;
         tone.start = n.start * step;
@@ -383,8 +381,7 @@ Track MakeMusic(const std::string& name) {
                                           {72, 7, 1}, {76, 8, 4}, {74, 12, 1}, {76, 13, 1}, {79, 14, 8}};
         const auto chords = Join({Triad(60, false, 0, 6), Triad(55, false, 6, 2), Triad(60, false, 8, 6),
                                   Triad(55, false, 12, 2), Triad(60, false, 14, 8)});
-        Track t = Jingle(140, melody, chords, Saw, 2600, 103, true);
-        Rng rng(1103);
+        Track t = Jingle(140, melody, chords, Saw, 2600, true);
         for (int i = 0; i < 6; ++i)
             Bell(t, 14 * 30.0f / 140 + 0.07f * float(i), Midi(84 + 3 * float(i % 3)), 0.12f, 0.4f);
         Normalize(t, 0.8f);
@@ -394,7 +391,7 @@ Track MakeMusic(const std::string& name) {
         const std::vector<Note> melody = {{76, 0, 2}, {74, 2, 2}, {72, 4, 2}, {71, 6, 2}, {69, 8, 4}};
         const auto chords = Join({Triad(57, true, 0, 2), Triad(53, false, 2, 2), Triad(50, true, 4, 2),
                                   Triad(52, false, 6, 2), Triad(57, true, 8, 4)});
-        return Jingle(80, melody, chords, Triangle, 0, 104, false);
+        return Jingle(80, melody, chords, Triangle, 0, false);
     }
     const Song songs[] = {
         {108, 96, 55, kMajor, {0, 4, 5, 3}, 12, SoftDrums, FluteLead, PluckArp, 4, 1300},

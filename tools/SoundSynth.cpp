@@ -83,13 +83,6 @@ void Put32(std::string& out, std::uint32_t v) {
     Put16(out, int(v >> 16));
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::FILE* const f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 } // namespace
 
 std::uint32_t Rng::Next() {
@@ -239,6 +232,13 @@ void FadeOut(Track& t, float seconds) {
     const long n = std::min(t.Size(), std::lround(seconds * kRate));
     for (long i = 0; i < n; ++i)
         t.s[std::size_t(t.Size() - 1 - i)] *= float(i) / float(n);
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+    std::FILE* const f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
 }
 
 bool WriteWav(const std::string& path, const Track& t) {

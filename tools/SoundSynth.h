@@ -69,6 +69,8 @@ void Pluck(Track& t, float start, float freq, float amp, float dur, float decay)
 void Normalize(Track& t, float peak);
 void FadeOut(Track& t, float seconds);
 
+// The bytes written whole; false when the file cannot be written.
+bool WriteFile(const std::string& path, const std::string& bytes);
 bool WriteWav(const std::string& path, const Track& t);
 bool WriteOgg(const std::string& path, const Track& t, float quality, std::uint32_t serial);
 

@@ -2,10 +2,10 @@
 // program always writes the same bytes.
 //   qv_make_loading_pictures <game folder>
 #include "tools/PngWrite.h"
+#include "tools/m3gfx/Canvas.h"
 #include <cstdio> // jpeglib.h needs FILE first
 
 #include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,10 @@
 #include <vector>
 
 namespace {
+
+using m3gfx::Clamp01;
+using m3gfx::Noise;
+using m3gfx::Smooth;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -30,36 +34,8 @@ struct Picture {
     Rgba& at(int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; }
 };
 
-double Clamp01(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
-
-double Smooth(double edge0, double edge1, double v) {
-    const double t = Clamp01((v - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
-}
-
 Rgba Mix(const Rgba& a, const Rgba& b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Deterministic noise in 0..1 on an integer lattice, smoothed between the points.
-double Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return static_cast<double>(h & 0xFFFFu) / 65535.0;
-}
-
-double Noise(double x, double y, int seed) {
-    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-    const double fx = x - ix, fy = y - iy;
-    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const double top = Hash(ix, iy, seed) + (Hash(ix + 1, iy, seed) - Hash(ix, iy, seed)) * sx;
-    const double bottom = Hash(ix, iy + 1, seed) + (Hash(ix + 1, iy + 1, seed) - Hash(ix, iy + 1, seed)) * sx;
-    return top + (bottom - top) * sy;
 }
 
 std::uint8_t Byte(double v) {
@@ -154,7 +130,7 @@ Picture BarPanel() {
             const double qx = std::max(std::abs(x + 0.5 - 200) - (200 - 4 - 18), 0.0);
             const double qy = std::max(std::abs(y + 0.5 - 50) - (50 - 4 - 18), 0.0);
             const double outside = std::sqrt(qx * qx + qy * qy) - 18;
-            Rgba c = Mix(frame, frame, 0);
+            Rgba c = frame;
             c = Mix(c, Rgba{0.55, 0.40, 0.22}, Noise(x / 7.0, y / 3.0, 11) * 0.4);
             c = Mix(c, edge, Smooth(-6, -1, outside));
             c.a = Smooth(1, -1, outside);

@@ -1,12 +1,8 @@
 #include "tools/m3gfx/Canvas.h"
 #include "tools/PngWrite.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 
 namespace m3gfx {
 

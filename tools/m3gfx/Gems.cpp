@@ -215,11 +215,6 @@ Rgba BombAt(const double x, const double y) {
 
 } // namespace
 
-Rgba GemPixel(const int id, const double x, const double y, const int glint) {
-    static const std::vector<Gem> gems = Gems();
-    return GemAt(gems[static_cast<std::size_t>(id - 1)], x, y, glint);
-}
-
 bool MakeChips(const std::string& folder) {
     const std::vector<Gem> gems = Gems();
     bool ok = true;

@@ -20,12 +20,6 @@ double Box(const double x, const double y, const double hw, const double hh, con
     return Length(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - round;
 }
 
-double Ellipse(const double x, const double y, const double rx, const double ry) {
-    // Close enough near the outline, which is all the pictures need.
-    const double k = Length(x / rx, y / ry);
-    return (k - 1) * std::min(rx, ry);
-}
-
 double Polygon(const double x, const double y, const std::vector<Vec>& pts) {
     double d = 1e30;
     bool inside = false;

@@ -11,7 +11,6 @@ struct Vec {
 double Length(double x, double y);
 double Circle(double x, double y, double r);
 double Box(double x, double y, double hw, double hh, double round = 0);
-double Ellipse(double x, double y, double rx, double ry);
 // A closed polygon, points in order.
 double Polygon(double x, double y, const std::vector<Vec>& pts);
 // n corners on a circle of radius r, the first straight up, turned by `turn` degrees.

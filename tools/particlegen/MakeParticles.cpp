@@ -2,7 +2,7 @@
 // light blend. The same program always writes the same bytes.
 //   qv_make_particles <game folder>
 #include "tools/PngWrite.h"
-#include <png.h>
+#include "tools/m3gfx/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,10 @@
 
 namespace {
 
+using m3gfx::Clamp01;
+using m3gfx::Noise;
+using m3gfx::Smooth;
+
 constexpr double kPi = std::numbers::pi;
 
 // Coverage (0..1) of a point in [-1, 1] x [-1, 1], y downward.
@@ -28,10 +32,6 @@ struct Picture {
     Shape shape;
 };
 
-double Clamp01(const double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
-
 double Radius(const double x, const double y) {
     return std::sqrt(x * x + y * y);
 }
@@ -39,33 +39,6 @@ double Radius(const double x, const double y) {
 // 1 at the centre falling to 0 at the edge of the unit circle.
 double Falloff(const double r, const double power) {
     return r >= 1 ? 0 : std::pow(1 - r, power);
-}
-
-double Smooth(const double edge0, const double edge1, const double v) {
-    const double t = Clamp01((v - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
-}
-
-// Deterministic lattice noise in 0..1.
-double Hash(const int x, const int y, const int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return static_cast<double>(h & 0xFFFFu) / 65535.0;
-}
-
-double Noise(const double x, const double y, const int seed) {
-    const int ix = static_cast<int>(std::floor(x));
-    const int iy = static_cast<int>(std::floor(y));
-    const double fx = x - ix;
-    const double fy = y - iy;
-    const double sx = fx * fx * (3 - 2 * fx);
-    const double sy = fy * fy * (3 - 2 * fy);
-    const double top = Hash(ix, iy, seed) + (Hash(ix + 1, iy, seed) - Hash(ix, iy, seed)) * sx;
-    const double bottom = Hash(ix, iy + 1, seed) + (Hash(ix + 1, iy + 1, seed) - Hash(ix, iy + 1, seed)) * sx;
-    return top + (bottom - top) * sy;
 }
 
 double Turbulence(const double x, const double y, const int seed) {

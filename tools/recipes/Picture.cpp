@@ -4,9 +4,6 @@
 #include <png.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
