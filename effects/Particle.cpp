@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -37,13 +38,21 @@ void TParticle::MoveInTime(const float fraction) {
 }
 
 int TParticle::draw(const float alphaFactor, const float offsetX, const float offsetY) {
-    if (!isOnUse) return 0;
+    const std::optional<TParticleSprite> sprite = Step(alphaFactor, offsetX, offsetY);
+    if (!sprite) return 0;
+    DrawParticleSprite(*sprite);
+    return 1;
+}
+
+std::optional<TParticleSprite> TParticle::Step(const float alphaFactor, const float offsetX,
+                                               const float offsetY) {
+    if (!isOnUse) return std::nullopt;
     const bool ended = Advance();
-    if (!visible) return 0;
-    DrawParticleSprite(Sprite(alphaFactor, offsetX, offsetY));
+    if (!visible) return std::nullopt;
+    const TParticleSprite sprite = Sprite(alphaFactor, offsetX, offsetY);
     // Drawn once more at its end before its slot is given up (or taken by its sub-particle).
     if (ended) destroy();
-    return 1;
+    return sprite;
 }
 
 TParticleSprite TParticle::Sprite(const float alphaFactor, const float offsetX, const float offsetY) const {

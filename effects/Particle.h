@@ -2,6 +2,7 @@
 // One short-lived sprite: a picture of the particle list that moves from a start to an end state
 // over its lifetime, along a path or around a centre, on the game clock.
 #include <memory>
+#include <optional>
 
 class TParticlePackage;
 
@@ -90,5 +91,8 @@ private:
     friend class TParticlePackage;
     // Every update step but the end of life; true when the particle has just reached its end.
     bool Advance();
+    // One step of a draw: the drawing to make, none when unused or not showing yet; a particle at
+    // its end is given up once its drawing is taken.
+    std::optional<TParticleSprite> Step(float alphaFactor, float offsetX, float offsetY);
     TParticleSprite Sprite(float alphaFactor, float offsetX, float offsetY) const;
 };

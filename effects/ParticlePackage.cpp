@@ -31,14 +31,11 @@ void TParticlePackage::DrawLightPool() {
     lightSprites_.clear();
     int first = INT_MAX;
     for (std::size_t i = 0; i < lightBlend_particles.size(); ++i) {
-        TParticle& particle = lightBlend_particles[i];
-        if (!particle.isOnUse) continue;
-        const bool ended = particle.Advance();
-        if (!particle.visible) continue;
-        lightSprites_.push_back(particle.Sprite(PackageAlpha, Ax, Ay));
-        first = std::min(first, particle.n);
+        const std::optional<TParticleSprite> sprite = lightBlend_particles[i].Step(PackageAlpha, Ax, Ay);
+        if (!sprite) continue;
+        lightSprites_.push_back(*sprite);
+        first = std::min(first, sprite->n);
         ++Counter;
-        if (ended) particle.destroy();
     }
     for (int n = first; n != INT_MAX;) {
         int next = INT_MAX;

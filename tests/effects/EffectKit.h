@@ -4,6 +4,8 @@
 #include "effects/ParticleSpawn.h"
 #include "platform/Clock.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace qvtest {
@@ -26,6 +28,14 @@ public:
     // Game-clock milliseconds since the fixture was made.
     int Elapsed() { return AppMilliSecs() - base_; }
     void Advance(int ms) { now_ += ms; }
+    // Moves the wall clock while the game clock is held.
+    void AdvancePaused(int ms) {
+        AppMilliSecs(); // takes in what passed before the pause
+        now_ += ms;
+        PauseAppClock();
+    }
+    // The game clock when the fixture was made.
+    int Start() const { return base_; }
 
 private:
     int now_ = 100000;
@@ -46,3 +56,6 @@ inline std::vector<const TParticle*> LiveAlpha(const TParticlePackage& package) 
 }
 
 } // namespace qvtest
+
+// A test whose game clock moves only when it says so.
+class ParticleClockTest : public ::testing::Test, protected qvtest::HandClock {};

@@ -1,10 +1,10 @@
 // What a package's draw puts on the screen, read back from the software renderer.
 #include "App/Img.h"
-#include "ParticleClock.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleSpawn.h"
 #include "platform/Draw.h"
 #include "platform/Window.h"
+#include "tests/effects/EffectKit.h"
 #include "tests/support/Pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The spawn functions fill particles from their arguments on the game clock.
 #include "effects/ParticleSpawn.h"
 #include "App/Dim.h"
-#include "ParticleClock.h"
+#include "tests/effects/EffectKit.h"
 
 #include <gtest/gtest.h>
 

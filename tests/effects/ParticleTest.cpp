@@ -1,6 +1,6 @@
 // Particles advance, ease and end inside their package's draw, on the game clock.
-#include "ParticleClock.h"
 #include "effects/ParticleSpawn.h"
+#include "tests/effects/EffectKit.h"
 
 #include <gtest/gtest.h>
 
