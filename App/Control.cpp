@@ -6,7 +6,6 @@
 #include "App/Mouse.h"
 #include "App/Paths.h"
 #include "App/Sound.h"
-#include "App/StandIns.h"
 #include "App/VirtualScreen.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -37,13 +36,8 @@ bool ExitAsked() {
 }
 
 void SetTextPen() {
-    plat::Pen& pen = plat::CurrentPen();
-    pen.r = pen.g = pen.b = 255;
-    pen.blend = plat::Blend::Alpha;
-    pen.rotation = 0;
-    pen.scale = {1, 1};
-    pen.alpha = 1;
-    pen.font = PauseFont;
+    plat::ResetPen();
+    plat::CurrentPen().font = PauseFont;
 }
 
 // Centred on the design area, both halves truncated.

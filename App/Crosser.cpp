@@ -26,10 +26,8 @@ ImgRef LoadCentred(const std::string& path, int flags) {
 
 void DrawCentred(const ImgRef& img, float scale, float rotation) {
     if (!img) return;
+    plat::ResetPen();
     plat::Pen& pen = plat::CurrentPen();
-    pen.r = pen.g = pen.b = 255;
-    pen.alpha = 1;
-    pen.blend = plat::Blend::Alpha;
     pen.rotation = rotation;
     pen.scale = {scale, scale};
     DrawImg(*img, 512, 384);

@@ -82,23 +82,20 @@ void TFormatedText::Draw(float x, float y, bool centred) {
 void TFormatedText::DrawOutLined(float x, float y, int r, int g, int b) {
     PlainPen(font);
     plat::Pen& pen = plat::CurrentPen();
-    static constexpr float kOffsets[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
-    pen.r = pen.g = pen.b = 0;
-    for (const auto& offset : kOffsets) {
-        float lineY = y + offset[1];
+    const auto drawLines = [this](float lineX, float lineY) {
         for (const std::string& line : texts) {
-            plat::DrawText(line, x + offset[0], lineY);
+            plat::DrawText(line, lineX, lineY);
             lineY += static_cast<float>(OneHeight);
         }
-    }
+    };
+    static constexpr float kOffsets[4][2] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+    pen.r = pen.g = pen.b = 0;
+    for (const auto& offset : kOffsets)
+        drawLines(x + offset[0], y + offset[1]);
     pen.r = static_cast<std::uint8_t>(r);
     pen.g = static_cast<std::uint8_t>(g);
     pen.b = static_cast<std::uint8_t>(b);
-    float lineY = y;
-    for (const std::string& line : texts) {
-        plat::DrawText(line, x, lineY);
-        lineY += static_cast<float>(OneHeight);
-    }
+    drawLines(x, y);
 }
 
 int TFormatedText::CountHeight() {

@@ -20,11 +20,23 @@ void ReportMissingPicture(std::string_view path) {
     std::fflush(stdout);
 }
 
-void RestoreHandle(const TImg& img, plat::Image& image) {
+// A whole image just loaded takes the reference's handle and gives it its size.
+void TakeLoadedPicture(TImg& img) {
+    img.loadFailed = false;
     if (img.HandledMiddle) {
-        plat::MidHandle(image);
+        plat::MidHandle(*img.image);
     } else {
-        plat::SetHandle(image, img.hx, img.hy);
+        plat::SetHandle(*img.image, img.hx, img.hy);
+    }
+    img.w = static_cast<float>(plat::ImageWidth(*img.image));
+    img.h = static_cast<float>(plat::ImageHeight(*img.image));
+}
+
+void LoadAtlasPicture(TImgTexture& atlas, std::string_view path) {
+    atlas.img = plat::LoadImage(path, atlas.flags);
+    if (!atlas.img) {
+        ReportMissingPicture(path);
+        atlas.loadFailed = true;
     }
 }
 
@@ -54,18 +66,14 @@ plat::ImageRef TImg::GetImage() {
 }
 
 void TImg::draw(float px, float py) {
-    if (IsPart()) {
-        const ImgTextureRef atlas = tex.lock();
-        const plat::ImageRef picture = atlas ? atlas->Picture() : nullptr;
-        if (!picture) return;
-        const ScopedDrawScale scale(drawScale);
-        plat::DrawImageRect(*picture, px, py, {x, y, w, h}, {hx, hy}, 0);
-        return;
-    }
-    if (!image && !loadFailed) Reload();
-    if (!image) return;
+    const plat::ImageRef picture = GetImage();
+    if (!picture) return;
     const ScopedDrawScale scale(drawScale);
-    plat::DrawImage(*image, px, py, 0);
+    if (IsPart()) {
+        plat::DrawImageRect(*picture, px, py, {x, y, w, h}, {hx, hy}, 0);
+    } else {
+        plat::DrawImage(*picture, px, py, 0);
+    }
 }
 
 void TImg::Reload() {
@@ -76,10 +84,7 @@ void TImg::Reload() {
         loadFailed = true;
         return;
     }
-    loadFailed = false;
-    RestoreHandle(*this, *image);
-    w = static_cast<float>(plat::ImageWidth(*image));
-    h = static_cast<float>(plat::ImageHeight(*image));
+    TakeLoadedPicture(*this);
 }
 
 void TImgTexture::loadTex(std::string_view path, int loadFlags, bool registerIt, bool defer) {
@@ -97,11 +102,7 @@ void TImgTexture::loadTex(std::string_view path, int loadFlags, bool registerIt,
             if (const ImgTextureRef self = weak_from_this().lock()) AddProgramRes(self, path, loadFlags);
         }
     } else {
-        img = plat::LoadImage(path, loadFlags);
-        if (!img) {
-            ReportMissingPicture(path);
-            loadFailed = true;
-        }
+        LoadAtlasPicture(*this, path);
     }
     std::string bytes;
     if (!plat::ReadBytes(AtlasListPath(path), bytes)) plat::FailRead();
@@ -130,13 +131,7 @@ ImgRef TImgTexture::getImg(std::string_view partName) const {
 }
 
 plat::ImageRef TImgTexture::Picture() {
-    if (!img && !loadFailed && !myUrl.empty()) {
-        img = plat::LoadImage(myUrl, flags);
-        if (!img) {
-            ReportMissingPicture(myUrl);
-            loadFailed = true;
-        }
-    }
+    if (!img && !loadFailed && !myUrl.empty()) LoadAtlasPicture(*this, myUrl);
     return img;
 }
 
@@ -148,10 +143,7 @@ void TProgramRes::Load_Img() {
         plat::MessageBox("NO IMAGE (LoadResource): " + url);
         return;
     }
-    img->loadFailed = false;
-    RestoreHandle(*img, *img->image);
-    img->w = static_cast<float>(plat::ImageWidth(*img->image));
-    img->h = static_cast<float>(plat::ImageHeight(*img->image));
+    TakeLoadedPicture(*img);
 }
 
 void TProgramRes::Load_Tex() {

@@ -1,7 +1,5 @@
 #include "App/Loader.h"
 
-#include <algorithm>
-
 // Never destroyed: a loader held by a global may go after this file's globals at exit.
 std::vector<TLoader*>& Loaders = *new std::vector<TLoader*>;
 

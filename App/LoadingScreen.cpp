@@ -72,12 +72,10 @@ void TLoadingScreen::OnDraw() {
             plat::DrawImageRect(*picture, 341, 699, {0, 0, w, GetImgHeight(*Bar)}, {0, 0});
         }
     }
+    plat::ResetPen();
     plat::Pen& pen = plat::CurrentPen();
     pen.r = pen.g = pen.b = 0;
     pen.alpha = Fade;
-    pen.blend = plat::Blend::Alpha;
-    pen.rotation = 0;
-    pen.scale = {1, 1};
     plat::FillRect(-171, 0, 1366, 768);
     pen.r = pen.g = pen.b = 255;
     pen.alpha = 1;

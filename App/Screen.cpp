@@ -3,6 +3,7 @@
 #include "App/Control.h"
 #include "App/FrameTime.h"
 #include "App/Paths.h"
+#include "App/Pulsar.h"
 #include "App/Tunables.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
@@ -84,12 +85,10 @@ void TScreen::Setup() {
 
 void TScreen::DrawPopUpDarkFade() {
     if (PopUpFade == 0) return;
+    plat::ResetPen();
     plat::Pen& pen = plat::CurrentPen();
     pen.r = pen.g = pen.b = 0;
     pen.alpha = PopUpFade * 0.5f;
-    pen.blend = plat::Blend::Alpha;
-    pen.rotation = 0;
-    pen.scale = {1, 1};
     plat::FillRect(-200, 0, 2000, 768);
 }
 
@@ -107,11 +106,7 @@ void TScreen::UpdatePopUps() {
 void TScreen::UpdatePopUpFade() {
     const bool tutorialAlone = ShowedPopUps.size() == 1 && ShowedPopUps.front()->IsTutorialPopUp();
     if (!tutorialAlone) dPopUpFade = ShowedPopUps.empty() ? 0.0f : 1.0f;
-    const float step = POPUPDARKFADESPEED * FrameDelta;
-    if (PopUpFade < dPopUpFade)
-        PopUpFade = std::min(PopUpFade + step, dPopUpFade);
-    else if (PopUpFade > dPopUpFade)
-        PopUpFade = std::max(PopUpFade - step, dPopUpFade);
+    PopUpFade = MoveToward(PopUpFade, dPopUpFade, POPUPDARKFADESPEED, -1);
 }
 
 std::string TScreen::GetTxt(int n) const {

@@ -1,8 +1,6 @@
 #include "App/UIImage.h"
 
-#include "App/FrameTime.h"
-
-#include <algorithm>
+#include "App/Pulsar.h"
 
 namespace {
 
@@ -108,8 +106,7 @@ void TUIImage::LoadTypeData(const BlockPtr& block) {
 // ---- TUILightButton
 
 void TUILightButton::UpdateUI() {
-    const float step = 0.05f * FrameDelta;
-    o = o < do_ ? std::min(o + step, do_) : std::max(o - step, do_);
+    o = MoveToward(o, do_, 0.05f, -1);
     do_ = isOver ? 1.0f : 0.0f;
     if (isPressed) o = 0;
 }

@@ -1,4 +1,5 @@
 // The real game binary, started headless in a folder of its own.
+#include "tests/App/DefaultSettings.h"
 #include "tests/App/GameProcess.h"
 
 #include <filesystem>
@@ -10,13 +11,6 @@ using qvtest::GameFolder;
 using qvtest::GameProcess;
 namespace fs = std::filesystem;
 
-const char* const DefaultSettings = "SoundVolume = 0.699999988\n"
-                                    "MusicVolume = 0.699999988\n"
-                                    "FullScreen = 1\n"
-                                    "MusicOn = 1\n"
-                                    "SoundOn = 1\n"
-                                    "TutorialOn = 1\n";
-
 TEST(BootProcess, ACloseRequestSavesTheSettingsAndEndsWithZero) {
     const GameFolder folder;
     GameProcess game(folder);
@@ -25,7 +19,7 @@ TEST(BootProcess, ACloseRequestSavesTheSettingsAndEndsWithZero) {
     EXPECT_EQ(game.wait(), 0) << game.err();
     EXPECT_TRUE(fs::is_directory(folder.userDir() + "Data"));
     EXPECT_TRUE(fs::is_directory(folder.userDir() + "Profiles"));
-    EXPECT_EQ(qvtest::ReadAll(folder.userDir() + "Data/Settings.txt"), DefaultSettings);
+    EXPECT_EQ(qvtest::ReadAll(folder.userDir() + "Data/Settings.txt"), qvtest::kDefaultSettingsFile);
     EXPECT_EQ(game.err(), "");
 }
 

@@ -12,6 +12,7 @@
 #include "App/VirtualScreen.h"
 #include "platform/Window.h"
 
+#include "tests/App/DefaultSettings.h"
 #include "tests/App/KeepDrivers.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,13 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const plat::StartOptions Unpaced{"", "", false};
-
-const char* const DefaultSettings = "SoundVolume = 0.699999988\n"
-                                    "MusicVolume = 0.699999988\n"
-                                    "FullScreen = 1\n"
-                                    "MusicOn = 1\n"
-                                    "SoundOn = 1\n"
-                                    "TutorialOn = 1\n";
 
 // The working directory holds a copy of Game/; the per-user folder is a temporary one.
 class BootTest : public ::testing::Test {
@@ -135,7 +129,7 @@ TEST_F(BootTest, TheSettingsChooseTheGraphicsMode) {
 TEST_F(BootTest, AFirstStartWritesTheDefaultSettings) {
     BootGlobals(Unpaced);
     PrepareApplication();
-    EXPECT_EQ(qvtest::ReadAll(settingsFile()), DefaultSettings);
+    EXPECT_EQ(qvtest::ReadAll(settingsFile()), qvtest::kDefaultSettingsFile);
     EXPECT_EQ(UserDir, dir / "share/Quorvane II/");
 }
 
@@ -160,7 +154,7 @@ TEST_F(BootTest, SixHundredFramesRunAndACloseRequestEndsCleanly) {
             std::_Exit(3); // not reached
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(qvtest::ReadAll(settingsFile()), DefaultSettings); // saved on the way out
+    EXPECT_EQ(qvtest::ReadAll(settingsFile()), qvtest::kDefaultSettingsFile); // saved on the way out
 }
 
 } // namespace

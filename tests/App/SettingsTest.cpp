@@ -1,6 +1,7 @@
 #include "App/Settings.h"
 #include "App/UserFolder.h"
 
+#include "tests/App/DefaultSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdlib>
@@ -10,13 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const DefaultText = "SoundVolume = 0.699999988\n"
-                                "MusicVolume = 0.699999988\n"
-                                "FullScreen = 1\n"
-                                "MusicOn = 1\n"
-                                "SoundOn = 1\n"
-                                "TutorialOn = 1\n";
 
 // A per-user data root under a temporary folder, two levels of it still missing.
 class SettingsTest : public ::testing::Test {
@@ -45,7 +39,7 @@ TEST_F(SettingsTest, AFirstStartWritesTheDefaults) {
     Settings.FullScreen = 0;
     Settings = TSettings{};
     Settings.Load();
-    EXPECT_EQ(qvtest::ReadAll(settingsFile()), DefaultText);
+    EXPECT_EQ(qvtest::ReadAll(settingsFile()), qvtest::kDefaultSettingsFile);
     EXPECT_FLOAT_EQ(Settings.SoundVolume, 0.7f);
     EXPECT_FLOAT_EQ(Settings.MusicVolume, 0.7f);
     EXPECT_EQ(Settings.FullScreen, 1);
