@@ -3,12 +3,12 @@
 #include "match3/M3Level.h"
 #include "match3/M3Randomizer.h"
 #include "platform/Draw.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -75,11 +75,7 @@ void BM_DrawBoard9x9Software(benchmark::State& state) {
     chain->gfx = MakeM3ImgRef(WriteSquare(dir, "chain.png", 56, 0xC0A0A0A0u), -1);
     game.obstaclesList.push_back(std::move(chain));
     const std::string path = dir + "/level.txt";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        const std::string text = BoardLevelText();
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
+    plat::WriteBytesAtomic(path, BoardLevelText());
     std::unique_ptr<TM3Level> level = CreateM3Level(path, &game, 0);
     game.SetLevel(level.get());
     level->CenterLevelCenterAt(512, 410);

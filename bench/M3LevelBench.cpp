@@ -10,14 +10,14 @@
 
 namespace {
 
-const std::string kData = std::string(QV_SOURCE_DIR) + "/data/Game/data/";
+const std::string kBase = std::string(QV_SOURCE_DIR) + "/data/Game/";
 
 std::unique_ptr<TM3Game> LoadEngine() {
     auto game = std::make_unique<TM3Game>();
-    game->LoadM3Settings(kData + "Match3Engine/settings.txt");
-    game->LoadM3Tiles(kData + "Match3Engine/tiles.txt", 0, 1);
-    game->LoadM3Chips(kData + "Match3Engine/chips.txt", 0, 1);
-    game->LoadM3Obstacles(kData + "Match3Engine/obstacles.txt", 0, 1);
+    game->LoadM3Settings(kBase + M3_SETTINGS_FILE);
+    game->LoadM3Tiles(kBase + M3_TILES_FILE, 0, 1);
+    game->LoadM3Chips(kBase + M3_CHIPS_FILE, 0, 1);
+    game->LoadM3Obstacles(kBase + M3_OBSTACLES_FILE, 0, 1);
     return game;
 }
 
@@ -55,7 +55,7 @@ void BM_CreateLevel9x9(benchmark::State& state) {
         const QuietStdout quiet;
         game = LoadEngine();
     }
-    const std::string path = kData + "levels/stage-3/Level-6.txt";
+    const std::string path = kBase + "data/levels/stage-3/Level-6.txt";
     for (auto _ : state)
         benchmark::DoNotOptimize(CreateM3Level(path, game.get(), 0));
 }

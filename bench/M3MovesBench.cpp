@@ -1,6 +1,7 @@
 // The no-moves test over a 9 x 9 board that has no move left, so every pair is tried.
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
+#include "platform/Files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,11 +38,7 @@ void BM_NoMovesTest9x9Stuck(benchmark::State& state) {
     char tmpl[] = "/tmp/qv_m3moves_XXXXXX";
     const std::string dir = mkdtemp(tmpl);
     const std::string path = dir + "/level.txt";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        const std::string text = StuckLevelText();
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
+    plat::WriteBytesAtomic(path, StuckLevelText());
     std::unique_ptr<TM3Level> level = CreateM3Level(path, &game, 0);
     game.SetLevel(level.get());
     std::remove(path.c_str());

@@ -9,6 +9,7 @@
 #include "match3/M3Level.h"
 #include "match3/M3Lightning.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "tests/match3/BoardDriver.h"
 
@@ -56,11 +57,7 @@ struct Rig {
         close(quiet);
         close(saved);
         path = std::filesystem::temp_directory_path() / "qv_m3_cascade.txt";
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            const std::string text = CascadeLevel();
-            std::fwrite(text.data(), 1, text.size(), f);
-            std::fclose(f);
-        }
+        plat::WriteBytesAtomic(path.string(), CascadeLevel());
         plat::SetClockForTests([this] { return wall; });
         PauseAppClock();
         FrameDelta = 1.0f;
@@ -72,9 +69,7 @@ struct Rig {
 
     // A fresh board on the host, centred and placed.
     std::unique_ptr<TM3Level> Fresh(m3test::DriverHost& host) {
-        FlyObjectsList.clear();
-        BoardEffectsList.clear();
-        FantomsList.clear();
+        m3test::ClearBoardLists();
         MainGame = &host;
         plat::SeedRandom(3);
         std::unique_ptr<TM3Level> level = CreateM3Level(path.string(), engine.get(), 0);

@@ -5,11 +5,11 @@
 #include "App/Paths.h"
 #include "App/SoundCues.h"
 #include "match3/M3Data.h"
+#include "match3/M3Images.h"
 #include "platform/Random.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 TBoardEffectList BoardEffectsList;
@@ -202,10 +202,7 @@ void LoadBoardEffectImages() {
     BoardEffectImages = {};
     for (int k = 0; k < 7; ++k) {
         const std::string file = k < 3 ? "board-" + std::to_string(k) : "chain-" + std::to_string(k - 3);
-        ImgRef img = LoadImg(dir + file + ".png", "");
-        if (!img || !img->image) continue;
-        MidHandleImg(*img);
-        BoardEffectImages[static_cast<std::size_t>(k)] = std::move(img);
+        BoardEffectImages[static_cast<std::size_t>(k)] = LoadM3CentredImg(dir + file + ".png");
     }
     for (int k = 0; k < 2; ++k) {
         const std::string path = dir + "Tile" + std::to_string(k) + ".png";
@@ -214,8 +211,7 @@ void LoadBoardEffectImages() {
         if (image) {
             plat::MidHandle(*image);
         } else {
-            std::printf("NO IMAGE: %s\n", path.c_str());
-            std::fflush(stdout);
+            ReportMissingM3Picture(path);
         }
     }
 }

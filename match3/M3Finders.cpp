@@ -1,7 +1,6 @@
 #include "match3/M3Finders.h"
 
 #include "match3/M3Chip.h"
-#include "match3/M3Data.h"
 #include "match3/M3Game.h"
 #include "match3/M3Tile.h"
 
@@ -12,15 +11,12 @@ namespace {
 // Walks stop this many cells from the centre on each side.
 constexpr int kMaxWalk = 10;
 
-bool SameKind(const TM3Chip* a, const TM3Chip* b) {
-    return a && b && a->cd && b->cd && a->cd->id == b->cd->id;
-}
-
 // A cell that continues the centre's line: a chip of its kind, whatever the chip is doing, and
 // nothing on the cell that forbids matching.
 TM3Tile* ProperTile(const TM3Game& game, int r, int c, const TM3Chip* centre) {
     TM3Tile* const t = game.GetTileRC(r, c);
-    if (!t || !t->chip || !SameKind(t->chip.get(), centre) || t->isNonMatchObstacled()) return nullptr;
+    if (!t || !t->chip || !game.isChipMatch(t->chip.get(), centre) || t->isNonMatchObstacled())
+        return nullptr;
     return t;
 }
 
@@ -75,7 +71,7 @@ std::vector<TM3Chip*> GroupMatchFinder::FindMatches(TM3Game* game, TM3Tile* cell
         TM3Chip* const chip = queue.front();
         queue.pop_front();
         // A chip of another kind stays marked but is not crossed.
-        if (!SameKind(chip, centre) || !chip->myTile) continue;
+        if (!game->isChipMatch(chip, centre) || !chip->myTile) continue;
         out.push_back(chip);
         add(*chip->myTile);
     }

@@ -26,13 +26,6 @@ bool IsListed(const TFlyObject& o) {
                        [&o](const std::shared_ptr<TFlyObject>& p) { return p.get() == &o; });
 }
 
-ImgRef LoadCentred(const std::string& path) {
-    ImgRef img = LoadImg(path, "");
-    if (!img || !img->image) return nullptr;
-    MidHandleImg(*img);
-    return img;
-}
-
 } // namespace
 
 bool TFlyObject::OncheckDestroy() {
@@ -160,6 +153,6 @@ void DestroyFlyObjects() {
 
 void LoadFlyObjectImages() {
     const std::string base = GetBaseDir();
-    CashImage = LoadCentred(base + "gfx/effects/cash.png");
-    ShieldPowerImage = LoadCentred(base + "gfx/effects/shieldpower.png");
+    CashImage = LoadM3CentredImg(base + "gfx/effects/cash.png");
+    ShieldPowerImage = LoadM3CentredImg(base + "gfx/effects/shieldpower.png");
 }

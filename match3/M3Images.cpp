@@ -8,27 +8,28 @@ ImgRef ChipLightImage;
 ImgRef HintArrowImage;
 plat::ImageRef BoardBorderImage;
 
+ImgRef LoadM3CentredImg(const std::string& path) {
+    ImgRef img = LoadImg(path, "");
+    if (!img || !img->image) return nullptr;
+    MidHandleImg(*img);
+    return img;
+}
+
+void ReportMissingM3Picture(const std::string& path) {
+    std::printf("NO IMAGE: %s\n", path.c_str());
+    std::fflush(stdout);
+}
+
 void LoadM3BoardImages() {
     const std::string base = GetBaseDir();
-    ChipLightImage = LoadImg(base + "gfx/gui/mainGame/ChipLight.png", "");
-    if (ChipLightImage && ChipLightImage->image) {
-        MidHandleImg(*ChipLightImage);
-    } else {
-        ChipLightImage = nullptr;
-    }
-    HintArrowImage = LoadImg(base + "gfx/gui/mainGame/HintArrow.png", "");
-    if (HintArrowImage && HintArrowImage->image) {
-        MidHandleImg(*HintArrowImage);
-    } else {
-        HintArrowImage = nullptr;
-    }
+    ChipLightImage = LoadM3CentredImg(base + "gfx/gui/mainGame/ChipLight.png");
+    HintArrowImage = LoadM3CentredImg(base + "gfx/gui/mainGame/HintArrow.png");
     const std::string border = base + "gfx/Match3/BoardBorder.png";
     BoardBorderImage =
         plat::LoadFrames(border, M3_BORDER_FRAME_SIZE, M3_BORDER_FRAME_SIZE, 0, M3_BORDER_FRAMES);
     if (BoardBorderImage) {
         plat::MidHandle(*BoardBorderImage);
     } else {
-        std::printf("NO IMAGE: %s\n", border.c_str());
-        std::fflush(stdout);
+        ReportMissingM3Picture(border);
     }
 }

@@ -5,6 +5,7 @@
 #include "App/FrameTime.h"
 #include "App/Paths.h"
 #include "match3/M3Chip.h"
+#include "match3/M3Images.h"
 #include "match3/M3Tile.h"
 #include "platform/Random.h"
 
@@ -203,10 +204,7 @@ void LoadLightningImages() {
     for (std::size_t k = 0; k < LightningLineImages.size(); ++k) {
         const std::string path = dir + "line" + std::to_string(k) + ".png";
         LightningLineImages[k] = plat::LoadImage(path);
-        if (!LightningLineImages[k]) {
-            std::printf("NO IMAGE: %s\n", path.c_str());
-            std::fflush(stdout);
-        }
+        if (!LightningLineImages[k]) ReportMissingM3Picture(path);
     }
     // The cap ends on the segment's start; the bodies run from it along the segment.
     int capHeight = 0;

@@ -178,12 +178,6 @@ void TM3Pair::destroy() {
 
 void TM3Pair::draw() {
     plat::ResetPen();
-    plat::Pen& pen = plat::CurrentPen();
-    pen.r = pen.g = pen.b = 255;
-    pen.blend = plat::Blend::Alpha;
-    pen.alpha = 1.0f;
-    pen.scale = {1.0f, 1.0f};
-    pen.rotation = 0.0f;
     const float mx = myM3Level ? myM3Level->mx : 0.0f;
     const float my = myM3Level ? myM3Level->my : 0.0f;
     const std::size_t first = kolejnosc == 0 ? 0 : 1;

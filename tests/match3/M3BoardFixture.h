@@ -16,6 +16,7 @@
 #include "match3/M3Tile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "tests/match3/BoardDriver.h"
 #include "tests/match3/M3Fixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -122,10 +123,7 @@ public:
         plat::SeedRandom(7);
         MainGame = &host;
         host.game = engine.game.get();
-        ClearFlyObjects();
-        BoardEffectsList.clear();
-        FantomsList.clear();
-        M3TileQueryList.clear();
+        ClearBoardLists();
         game().MatchType = 0;
         Mouse.clear();
         const std::string path = engine.dir.write("level.txt", levelText);
@@ -190,22 +188,14 @@ public:
     }
 
     // Moves both clocks by one frame of 1000/60 ms.
-    void Tick() {
-        acc_ += 1000.0 / 60.0;
-        const int whole = static_cast<int>(acc_);
-        acc_ -= whole;
-        wall_ += whole;
-    }
+    void Tick() { Step(1.0f); }
     void Advance(int ms) { wall_ += ms; }
 
     // One frame of the main game screen's normal state: the clock moves by FrameDelta frames,
     // then the update, the input, the positions the draw pass would take and the flights it
     // moves (coins pay, shuffled chips land). A press lasts one frame; a held button stays held.
     void Frame() {
-        acc_ += 1000.0 * FrameDelta / 60.0;
-        const int whole = static_cast<int>(acc_);
-        acc_ -= whole;
-        wall_ += whole;
+        Step(FrameDelta);
         game().update();
         game().CONTROL_INTERFACE();
         DrawPositions();
@@ -257,6 +247,14 @@ public:
     int frames = 0;
 
 private:
+    // Both clocks on by that many frame units of 1000/60 ms; the part of a millisecond carries over.
+    void Step(float units) {
+        acc_ += 1000.0 * units / 60.0;
+        const int whole = static_cast<int>(acc_);
+        acc_ -= whole;
+        wall_ += whole;
+    }
+
     int wall_ = 10000;
     double acc_ = 0;
 };
