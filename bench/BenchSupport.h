@@ -1,5 +1,6 @@
 #pragma once
-// What the drawing benchmarks share: a window on a chosen renderer and the game's font.
+// What the benchmarks share: a window on a chosen renderer, the game's font, and a quiet
+// standard output.
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/System.h"
@@ -7,8 +8,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
+
+// The engine files report each animated kind's frame count; those lines go nowhere while one lives.
+class QuietStdout {
+public:
+    QuietStdout() : saved_(dup(1)) {
+        std::fflush(stdout);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        close(null);
+    }
+    ~QuietStdout() {
+        std::fflush(stdout);
+        dup2(saved_, 1);
+        close(saved_);
+    }
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int saved_;
+};
 
 // The game's own font2 beside the binaries, else the file it is copied from.
 inline std::string Font2Path() {

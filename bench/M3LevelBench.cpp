@@ -2,11 +2,10 @@
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -20,27 +19,6 @@ std::unique_ptr<TM3Game> LoadEngine() {
     game->LoadM3Obstacles(kBase + M3_OBSTACLES_FILE, 0, 1);
     return game;
 }
-
-// The chip reader reports each animated kind's frame count; those lines go nowhere here.
-class QuietStdout {
-public:
-    QuietStdout() : saved_(dup(1)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(saved_, 1);
-        close(saved_);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int saved_;
-};
 
 void BM_LoadEngineFiles(benchmark::State& state) {
     const QuietStdout quiet;

@@ -1,6 +1,7 @@
 // The board in play, without drawing: a whole cascade from a swap that lines up five to rest
 // (with the mean cost of its frames), and one update of a busy 9 x 9 board mid-cascade.
 #include "App/FrameTime.h"
+#include "bench/BenchSupport.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Drop.h"
 #include "match3/M3FlyObjects.h"
@@ -17,10 +18,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -46,16 +45,10 @@ std::string CascadeLevel() {
 struct Rig {
     Rig() {
         std::filesystem::current_path(std::filesystem::path(QV_GAME_DIR).parent_path());
-        // The engine files name their animated kinds on standard output; the figures read better without.
-        std::fflush(stdout);
-        const int saved = dup(1);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, 1);
-        engine = CreateM3GameFromData();
-        std::fflush(stdout);
-        dup2(saved, 1);
-        close(quiet);
-        close(saved);
+        {
+            const QuietStdout quiet;
+            engine = CreateM3GameFromData();
+        }
         path = std::filesystem::temp_directory_path() / "qv_m3_cascade.txt";
         plat::WriteBytesAtomic(path.string(), CascadeLevel());
         plat::SetClockForTests([this] { return wall; });
