@@ -1,9 +1,9 @@
 #include "App/anim/RasterAnim.h"
 
-#include "App/Convert.h"
-#include "App/Dim.h"
-#include "App/Paths.h"
-#include "App/TextHelpers.h"
+#include "App/base/Convert.h"
+#include "App/base/Paths.h"
+#include "App/formats/TextHelpers.h"
+#include "App/values/Dim.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 

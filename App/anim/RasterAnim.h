@@ -2,9 +2,9 @@
 // Raster animations: frame pictures with numbered, named frame sequences, read from a block file
 // such as "gfx/animations/Anim_Archer.txt" and kept in one list for the whole run. The users step
 // through a sequence's frames and times themselves; this gives the lookups and one frame's drawing.
-#include "App/BlockFile.h"
-#include "App/Img.h"
-#include "App/Object.h"
+#include "App/base/Object.h"
+#include "App/formats/BlockFile.h"
+#include "App/image/Img.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "App/anim/VectorObj.h"
 
-#include "App/Convert.h"
+#include "App/base/Convert.h"
 #include "platform/Files.h"
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "App/anim/VectorNode.h"
 
-#include "App/Convert.h"
-#include "App/Degrees.h"
-#include "App/Dim.h"
 #include "App/anim/VectorObj.h"
+#include "App/base/Convert.h"
+#include "App/base/Degrees.h"
+#include "App/values/Dim.h"
 #include "platform/Files.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // The nodes of a vector figure: each shows one image of the figure's table at a polar offset
 // from its parent, in its current pose, which an animation may blend every frame. A pass runs
 // top-down from the root (the figure itself), which takes the pen's rotation, scale and alpha.
-#include "App/BlockFile.h"
-#include "App/Img.h"
 #include "App/anim/VectorState.h"
+#include "App/formats/BlockFile.h"
+#include "App/image/Img.h"
 #include "platform/Draw.h"
 
 #include <memory>

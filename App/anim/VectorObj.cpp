@@ -1,7 +1,7 @@
 #include "App/anim/VectorObj.h"
 
-#include "App/Convert.h"
-#include "App/Dim.h"
+#include "App/base/Convert.h"
+#include "App/values/Dim.h"
 
 #include <algorithm>
 #include <cstdio>

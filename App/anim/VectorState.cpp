@@ -1,7 +1,7 @@
 #include "App/anim/VectorState.h"
 
-#include "App/Convert.h"
 #include "App/anim/VectorNode.h"
+#include "App/base/Convert.h"
 
 #include <algorithm>
 

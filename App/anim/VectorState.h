@@ -3,9 +3,9 @@
 // list; pose index k means pose k on every node at once. An animation names pose indexes at
 // positions from 0 to 1 and keeps no time: its owner gives the position on every call, and the
 // node's current pose becomes a linear blend of the two keys around it.
-#include "App/BlockFile.h"
-#include "App/Dim.h"
-#include "App/Object.h"
+#include "App/base/Object.h"
+#include "App/formats/BlockFile.h"
+#include "App/values/Dim.h"
 
 #include <list>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // Small vector figures written as the saver writes them, and plain-coloured pictures for them.
-#include "App/Convert.h"
+#include "App/base/Convert.h"
 #include "platform/Draw.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/PngBytes.h"

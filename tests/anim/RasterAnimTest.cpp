@@ -1,5 +1,5 @@
 #include "App/anim/RasterAnim.h"
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 #include "platform/System.h"
 #include "tests/App/ImgCanvas.h"
 #include "tests/anim/FigureFixture.h"

@@ -1,5 +1,5 @@
-#include "App/BlockFile.h"
 #include "App/anim/VectorObj.h"
+#include "App/formats/BlockFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
