@@ -87,13 +87,13 @@ int main(const int argc, char** const argv) {
     }
     const std::string game = argv[1];
     std::vector<VectorFigure> figures = MakeCharacters();
-    const std::vector<VectorFigure> characters = figures;
+    const std::size_t characterCount = figures.size();
     for (VectorFigure& m : MakeMonsters())
         figures.push_back(std::move(m));
     figures.push_back(MakeGiant());
 
     std::vector<std::function<bool()>> jobs;
-    for (const VectorFigure& f : figures)
+    for (VectorFigure& f : figures)
         AddPictureJobs(game, f, jobs);
     AddUnitJobs(game, jobs);
     AddShadowJobs(game, jobs);
@@ -115,6 +115,8 @@ int main(const int argc, char** const argv) {
         ok = WriteFigureFiles(game, f) && ok;
     ok = WriteUnitFiles(game) && ok;
     // The positions file comes last: the build takes it as the sign that the run is complete.
+    // The boxes are those of the painted pictures, known only now.
+    const std::vector<VectorFigure> characters(figures.begin(), figures.begin() + characterCount);
     ok = ok && WritePositions(game, characters);
     if (!ok) {
         std::fprintf(stderr, "qv_make_figures: cannot write the figures under %s\n", game.c_str());

@@ -468,7 +468,14 @@ VectorFigure Collosus() {
 
 std::vector<VectorFigure> MakeMonsters() {
     std::vector<VectorFigure> out = {Collosus(), GriffinAndAres(), Griffin(), Kraken(), Kronos()};
-    out[0].unit = 1.3; // drawn at 0.5 where the others are drawn at 0.7
+    // Each is sized and lowered on its root so that it never rises over the board's foot: at
+    // most 331 units above the root at 0.7, 464 for Collosus, drawn at 0.5.
+    const double unit[] = {1.1, 0.85, 0.85, 1, 1};
+    const double drop[] = {60, 90, 85, 20, 30};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i].unit = unit[i];
+        out[i].nodes[1].oy = drop[i];
+    }
     return out;
 }
 

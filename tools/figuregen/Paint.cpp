@@ -152,4 +152,39 @@ bool PaintPng(const std::string& path, const int w, const int h, const double ox
     return SavePng(canvas.surface, path);
 }
 
+bool PaintCroppedPng(const std::string& path, int& x0, int& y0, int& w, int& h,
+                     const std::function<void(cairo_t*)>& paint) {
+    Canvas canvas(w, h, -x0, -y0);
+    paint(canvas.cr);
+    cairo_surface_flush(canvas.surface);
+    const int stride = cairo_image_surface_get_stride(canvas.surface);
+    const unsigned char* const data = cairo_image_surface_get_data(canvas.surface);
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (data[static_cast<std::size_t>(y) * stride + x * 4 + 3]) { // alpha of little-endian ARGB
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return SavePng(canvas.surface, path); // nothing painted: keep the whole canvas
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    right = std::min(w - 1, right + 1);
+    bottom = std::min(h - 1, bottom + 1);
+    cairo_surface_t* const part =
+        cairo_surface_create_for_rectangle(canvas.surface, left, top, right - left + 1, bottom - top + 1);
+    Canvas out(right - left + 1, bottom - top + 1, 0, 0);
+    cairo_set_source_surface(out.cr, part, 0, 0);
+    cairo_set_operator(out.cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(out.cr);
+    cairo_surface_destroy(part);
+    x0 += left;
+    y0 += top;
+    w = right - left + 1;
+    h = bottom - top + 1;
+    return SavePng(out.surface, path);
+}
+
 } // namespace fig

@@ -49,4 +49,10 @@ bool SavePng(cairo_surface_t* surface, const std::string& path);
 bool PaintPng(const std::string& path, int w, int h, double ox, double oy,
               const std::function<void(cairo_t*)>& paint);
 
+// As PaintPng, but the picture is cut down to its painted pixels (one clear pixel kept around
+// them): (x0, y0) comes in as the canvas corner in part pixels and goes out as the kept corner,
+// w and h likewise.
+bool PaintCroppedPng(const std::string& path, int& x0, int& y0, int& w, int& h,
+                     const std::function<void(cairo_t*)>& paint);
+
 } // namespace fig

@@ -28,16 +28,45 @@ double OffsetAngle(const Node& node, const int pose) {
     return 0;
 }
 
+// A node whose anchor slides along one line through its rest point keeps one direction and a
+// signed distance, so its blend passes straight through the rest point instead of swinging round.
+bool OnOneLine(const Node& n, double& dirAngle) {
+    double best = -1;
+    for (const Pose& p : n.poses) {
+        const double len = std::hypot(n.ox + p.dx, n.oy + p.dy);
+        if (len > best) {
+            best = len;
+            dirAngle = std::atan2(n.oy + p.dy, n.ox + p.dx) / kDeg;
+        }
+    }
+    const double cx = std::cos(dirAngle * kDeg), cy = std::sin(dirAngle * kDeg);
+    for (const Pose& p : n.poses)
+        if (std::abs((n.ox + p.dx) * cy - (n.oy + p.dy) * cx) > 1e-6) return false;
+    return best > 1e-9;
+}
+
 std::vector<Polar> PolarPose(const VectorFigure& f, const int pose) {
     const double u = f.unit;
     std::vector<Polar> out(f.nodes.size());
     std::vector<double> phi(f.nodes.size(), 0);
+    std::vector<double> signedDist(f.nodes.size(), 0);
+    std::vector<bool> line(f.nodes.size(), false);
     for (std::size_t i = 1; i < f.nodes.size(); ++i) {
         const Node& n = f.nodes[i];
+        double dirAngle = 0;
+        if (OnOneLine(n, dirAngle)) {
+            const Pose& p = n.poses[pose];
+            line[i] = true;
+            phi[i] = dirAngle;
+            signedDist[i] =
+                (n.ox + p.dx) * std::cos(dirAngle * kDeg) + (n.oy + p.dy) * std::sin(dirAngle * kDeg);
+            continue;
+        }
         double a = OffsetAngle(n, pose);
         const double a0 = OffsetAngle(n, 0);
+        // Every pose of a node on one side of the wrap.
         while (a - a0 > 180)
-            a -= 360; // keep every pose of a node on one side of the wrap
+            a -= 360;
         while (a - a0 < -180)
             a += 360;
         phi[i] = a;
@@ -49,7 +78,8 @@ std::vector<Polar> PolarPose(const VectorFigure& f, const int pose) {
         const double parentTurn = parent > 0 ? f.nodes[parent].poses[pose].turn : 0;
         const double parentPhi = parent > 0 ? phi[parent] : 0;
         Polar& q = out[i];
-        q.dist = std::hypot(n.ox + p.dx, n.oy + p.dy) * u / p.scale; // the node's own scale stretches it
+        // The node's own scale stretches its distance.
+        q.dist = (line[i] ? signedDist[i] : std::hypot(n.ox + p.dx, n.oy + p.dy)) * u / p.scale;
         q.angle = parentTurn + phi[i] - parentPhi;
         q.rotation = p.turn - phi[i];
         q.scale = p.scale;
@@ -127,6 +157,13 @@ std::vector<Placed> Place(const VectorFigure& f, const double p) {
 } // namespace
 
 void ScaledBox(const PartImage& image, const double unit, int& x0, int& y0, int& w, int& h) {
+    if (image.cut) {
+        x0 = image.cutX0;
+        y0 = image.cutY0;
+        w = image.cutW;
+        h = image.cutH;
+        return;
+    }
     x0 = static_cast<int>(std::floor(image.x0 * unit));
     y0 = static_cast<int>(std::floor(image.y0 * unit));
     w = static_cast<int>(std::ceil((image.x0 + image.w) * unit)) - x0;
@@ -198,18 +235,23 @@ bool WriteFigureFiles(const std::string& gameDir, const VectorFigure& f) {
            anims.Write(dir + "Anims.avo");
 }
 
-void AddPictureJobs(const std::string& gameDir, const VectorFigure& f,
-                    std::vector<std::function<bool()>>& jobs) {
+void AddPictureJobs(const std::string& gameDir, VectorFigure& f, std::vector<std::function<bool()>>& jobs) {
     const std::string dir = gameDir + "/" + f.folder + "/images/";
     const double u = f.unit;
-    for (const PartImage& img : f.images)
-        jobs.push_back([dir, img, u] {
+    for (PartImage& img : f.images)
+        jobs.push_back([dir, &img, u] {
             int x0, y0, w, h;
             ScaledBox(img, u, x0, y0, w, h);
-            return PaintPng(dir + img.file, w, h, -x0, -y0, [&img, u](cairo_t* cr) {
+            const bool ok = PaintCroppedPng(dir + img.file, x0, y0, w, h, [&img, u](cairo_t* cr) {
                 cairo_scale(cr, u, u);
                 img.paint(cr);
             });
+            img.cutX0 = x0;
+            img.cutY0 = y0;
+            img.cutW = w;
+            img.cutH = h;
+            img.cut = true;
+            return ok;
         });
 }
 

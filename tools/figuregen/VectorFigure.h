@@ -15,6 +15,9 @@ struct PartImage {
     std::string file;
     int x0 = 0, y0 = 0, w = 0, h = 0;
     std::function<void(cairo_t*)> paint;
+    // Set once painted: the shipped picture's corner and size in pixels, cut to what was painted.
+    bool cut = false;
+    int cutX0 = 0, cutY0 = 0, cutW = 0, cutH = 0;
 };
 
 // A node's pose: its turn (degrees, clockwise; swings its picture and its subtree about its
@@ -50,7 +53,8 @@ struct VectorFigure {
     void SetPose(int node, int pose, const Pose& p);
 };
 
-// The picture's box in shipped pixels at `unit`: its corner (x0, y0) and size.
+// The picture's box in shipped pixels at `unit`: its corner (x0, y0) and size; once painted, the
+// box of what was painted.
 void ScaledBox(const PartImage& image, double unit, int& x0, int& y0, int& w, int& h);
 
 // A figure with a root anchor and a "Body" under it, P poses named `poseNames`.
@@ -58,8 +62,9 @@ VectorFigure NewFigure(const std::string& folder, const std::vector<std::string>
 
 // The three block files of the figure (pictures not included).
 bool WriteFigureFiles(const std::string& gameDir, const VectorFigure& figure);
-// Each picture of the figure as a job that paints and writes it.
-void AddPictureJobs(const std::string& gameDir, const VectorFigure& figure,
+// Each picture of the figure as a job that paints it, writes it and records its cut; the figure
+// must outlive the jobs, and its files are written after them.
+void AddPictureJobs(const std::string& gameDir, VectorFigure& figure,
                     std::vector<std::function<bool()>>& jobs);
 
 struct Box {
