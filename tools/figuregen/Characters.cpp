@@ -209,17 +209,30 @@ void HairFront(cairo_t* cr, const Look& k) {
     cairo_stroke(cr);
 }
 
-void Crest(cairo_t* cr, const Color& c, const double top, const double spread) {
+void CrestPath(cairo_t* cr, const double top, const double spread) {
     cairo_move_to(cr, -spread, -232);
-    cairo_curve_to(cr, -spread * 0.9, top, spread * 0.9, top, spread, -232);
-    cairo_curve_to(cr, spread * 0.4, top + 60, -spread * 0.4, top + 60, -spread, -232);
+    cairo_curve_to(cr, -spread * 1.05, top - 30, spread * 1.05, top - 30, spread, -232);
+    cairo_curve_to(cr, spread * 0.4, top + 70, -spread * 0.4, top + 70, -spread, -232);
     cairo_close_path(cr);
+}
+
+// A horsehair crest standing on the helmet, its hairs inside its outline.
+void Crest(cairo_t* cr, const Color& c, const double top, const double spread) {
+    CrestPath(cr, top, spread);
     FillVertical(cr, Lighter(c, 0.2), Darker(c, 0.25), top, -232);
-    for (int i = -5; i <= 5; ++i) {
-        cairo_move_to(cr, i * spread / 6, top + 20 + std::abs(i) * 6);
-        cairo_line_to(cr, i * spread / 5.5, -236);
+    cairo_save(cr);
+    CrestPath(cr, top, spread);
+    cairo_clip(cr);
+    for (int i = -7; i <= 7; ++i) {
+        cairo_move_to(cr, i * spread / 8, top - 40);
+        cairo_line_to(cr, i * spread / 7, -236);
     }
-    Set(cr, WithAlpha(Darker(c, 0.45), 0.7));
+    Set(cr, WithAlpha(Darker(c, 0.45), 0.6));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    CrestPath(cr, top, spread);
+    Set(cr, Darker(c, 0.55));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
@@ -389,22 +402,52 @@ void Neck(cairo_t* cr, const Look& k) {
     FillVertical(cr, Darker(k.skin, 0.3), k.skin, -40, 40);
 }
 
-void Arms(cairo_t* cr, const Look& k, const Color& sleeve, const bool bareArms, const double w) {
-    for (const int s : {-1, 1}) {
-        Limb(cr, s * 196 * w, 140, s * 226 * w, 640, 50, 44);
-        const Color c = bareArms ? k.skin : sleeve;
-        cairo_save(cr);
-        FillVertical(cr, Lighter(c, 0.1), Darker(c, 0.25), 100, 660);
-        cairo_restore(cr);
-        Limb(cr, s * 196 * w, 140, s * 226 * w, 640, 50, 44);
-        Set(cr, Darker(c, 0.5));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        if (bareArms) {
-            RoundRect(cr, s * 226 * w - 46, 470, 92, 70, 14);
-            FillVertical(cr, Lighter(kBronze, 0.3), Darker(kBronze, 0.3), 470, 540);
-        }
-    }
+// One arm hanging from its shoulder at (0, 0): a rounded shoulder, the sleeve (or the bare arm
+// with a bronze bracer) and, far down, the hand. `s` is -1 for the figure's right (our left).
+PartImage ArmImage(const Look& k, const int s, const bool bare) {
+    const Color c = bare ? k.skin : k.garb == Garb::Robe ? k.cloth : Darker(k.cloth, 0.04);
+    return {s < 0 ? "armright.png" : "armleft.png", -80, -70, 160, 790, [k, s, c, bare](cairo_t* cr) {
+                auto shape = [&] {
+                    cairo_move_to(cr, -s * 40, 40);
+                    cairo_curve_to(cr, -s * 46, -40, s * 30, -62, s * 50, -10);
+                    cairo_curve_to(cr, s * 64, 60, s * 56, 300, s * 50, 560);
+                    cairo_curve_to(cr, s * 48, 640, s * 40, 700, s * 30, 700);
+                    cairo_line_to(cr, -s * 34, 700);
+                    cairo_curve_to(cr, -s * 40, 560, -s * 44, 300, -s * 40, 40);
+                    cairo_close_path(cr);
+                };
+                shape();
+                cairo_pattern_t* const p = cairo_pattern_create_linear(-s * 45, 0, s * 60, 0);
+                const Color hi = Lighter(c, 0.18), lo = Darker(c, 0.3);
+                cairo_pattern_add_color_stop_rgba(p, 0, lo.r, lo.g, lo.b, 1);
+                cairo_pattern_add_color_stop_rgba(p, 0.45, hi.r, hi.g, hi.b, 1);
+                cairo_pattern_add_color_stop_rgba(p, 1, lo.r, lo.g, lo.b, 1);
+                cairo_set_source(cr, p);
+                cairo_fill(cr);
+                cairo_pattern_destroy(p);
+                if (bare) {
+                    RoundRect(cr, -46, 470, 96, 80, 16);
+                    FillVertical(cr, Lighter(kBronze, 0.3), Darker(kBronze, 0.3), 470, 550);
+                } else {
+                    // Sleeve folds and a trimmed cuff.
+                    for (int i = 0; i < 3; ++i) {
+                        cairo_move_to(cr, -s * 20 + i * 8, 120 + i * 110);
+                        cairo_curve_to(cr, 0, 150 + i * 110, s * 10, 190 + i * 110, s * 6, 230 + i * 110);
+                    }
+                    Set(cr, WithAlpha(Darker(c, 0.4), 0.45));
+                    cairo_set_line_width(cr, 3);
+                    cairo_stroke(cr);
+                    cairo_move_to(cr, -s * 40, 600);
+                    cairo_line_to(cr, s * 48, 600);
+                    Set(cr, k.trim);
+                    cairo_set_line_width(cr, 10);
+                    cairo_stroke(cr);
+                }
+                shape();
+                Set(cr, Darker(c, 0.55));
+                cairo_set_line_width(cr, 3);
+                cairo_stroke(cr);
+            }};
 }
 
 PartImage TorsoImage(const Look& k) {
@@ -512,14 +555,14 @@ PartImage TorsoImage(const Look& k) {
                     // A draped band from the left shoulder down to the right hip.
                     cairo_move_to(cr, -210, 90);
                     cairo_curve_to(cr, -120, 60, -70, 70, -40, 110);
-                    cairo_curve_to(cr, 40, 300, 160, 420, 250, 560);
-                    cairo_line_to(cr, 250, 700);
+                    cairo_curve_to(cr, 40, 300, 160, 420, 210, 560);
+                    cairo_line_to(cr, 210, 700);
                     cairo_curve_to(cr, 120, 540, 0, 420, -150, 260);
                     cairo_curve_to(cr, -200, 200, -230, 150, -210, 90);
                     cairo_close_path(cr);
                     FillVertical(cr, Lighter(k.trim, 0.2), Darker(k.trim, 0.3), 60, 700);
                     cairo_move_to(cr, -40, 110);
-                    cairo_curve_to(cr, 40, 300, 160, 420, 250, 560);
+                    cairo_curve_to(cr, 40, 300, 160, 420, 210, 560);
                     Set(cr, kGold);
                     cairo_set_line_width(cr, 7);
                     cairo_stroke(cr);
@@ -528,8 +571,6 @@ PartImage TorsoImage(const Look& k) {
                     break;
                 }
                 }
-                Arms(cr, k, k.garb == Garb::Robe ? k.cloth : Darker(k.cloth, 0.05), k.garb == Garb::Armour,
-                     widen);
             }};
 }
 
@@ -618,6 +659,15 @@ VectorFigure Character(const Look& k) {
                          f.AddImage(Enlarged(MouthImage(k, 2)))};
     const int body = 1;
     f.AddNode("Torso", body, 2, torso, 0, 0);
+    // The arms hang over the torso from the shoulders and swing a little as the chest moves.
+    const double widen = k.female ? 0.74 : 0.86;
+    const bool bare = k.garb == Garb::Armour;
+    for (const int s : {-1, 1}) {
+        const int arm = f.AddNode(s < 0 ? "ArmRight" : "ArmLeft", body, 2, f.AddImage(ArmImage(k, s, bare)),
+                                  s * 186 * widen, 118);
+        f.SetPose(arm, 1, {s * 1.2, 0, 0});
+        f.SetPose(arm, 2, {-s * 0.8, 0, 0});
+    }
     const int headNode = f.AddNode("Head", body, 3, head, 0, 0);
     if (longHair) {
         const int hb = f.AddNode("HairBack", headNode, 1, hairBack, 0, 0);
@@ -648,7 +698,7 @@ std::vector<VectorFigure> MakeCharacters() {
         {"AngeloChar", false, fair, Rgb(120, 74, 40), Rgb(90, 140, 80), Rgb(86, 150, 84), Rgb(230, 200, 120),
          lips, Hair::Curly, Beard::None, Headgear::None, Garb::Tunic, none, none, 0},
         {"AresChar", false, tan, Rgb(44, 30, 26), Rgb(120, 60, 30), Rgb(150, 40, 34), Rgb(220, 180, 90), lips,
-         Hair::Short, Beard::Short, Headgear::CrestHelmet, Garb::Armour, Rgb(196, 30, 34), kBronze, 0.2},
+         Hair::Short, Beard::Short, Headgear::CrestHelmet, Garb::Armour, Rgb(196, 30, 34), Rgb(128, 132, 148), 0.2},
         {"AtenaChar", true, fair, Rgb(110, 70, 40), Rgb(110, 130, 150), Rgb(236, 236, 228), Rgb(70, 110, 190),
          Rgb(200, 84, 90), Hair::Long, Beard::None, Headgear::AthenaHelmet, Garb::Dress, none,
          Rgb(200, 204, 214), 0},

@@ -72,7 +72,8 @@ bool WritePositions(const std::string& game, const std::vector<VectorFigure>& ch
         out.Entry("TalkLeftX", Int(talkLeftX + kArea));
         out.Entry("TalkRightX", Int(talkRightX + kArea));
         out.Entry("TalkLeftY", Int(talkY));
-        out.Entry("TalkRightY", Int(talkY));
+        // The right bubble sits lower, so that two bubbles at once stay apart.
+        out.Entry("TalkRightY", Int(std::min(talkY + 170, 768 - kBubbleH - 8)));
         out.Close();
     }
     return out.Write(game + "/Data/CharsPositions.txt");
