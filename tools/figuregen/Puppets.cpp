@@ -357,7 +357,7 @@ void DrawBeast(cairo_t* cr, const Beast beast, const BeastStance& st) {
                        : beast == Beast::Goat ? Rgb(200, 186, 160)
                                               : Rgb(246, 244, 236);
     const Color legC = beast == Beast::Sheep ? Rgb(70, 60, 60) : Darker(coat, 0.2);
-    const double sc = horse ? 1.0 : 0.62;
+    const double sc = horse ? 1.0 : 0.7;
     cairo_save(cr);
     cairo_push_group(cr);
     cairo_scale(cr, sc, sc);
@@ -409,8 +409,10 @@ void DrawBeast(cairo_t* cr, const Beast beast, const BeastStance& st) {
         Part(cr, 2, -4, -8, -28, 3, 3, Rgb(50, 34, 24)); // mane
         Ellipse(cr, -16, -26, 1.6, 1.6);
     } else {
-        Part(cr, 0, 0, -8, -14, 6, 5, coat);
-        Part(cr, -8, -14, -20, -10, 6, 4, beast == Beast::Sheep ? Rgb(70, 60, 60) : coat);
+        Part(cr, 0, 0, -8, -14, 7, 6, coat);
+        Part(cr, -8, -16, -22, -10, 8, 5, beast == Beast::Sheep ? Rgb(70, 60, 60) : coat);
+        // Ear.
+        Part(cr, -6, -18, 2, -16, 2.5, 1.5, beast == Beast::Sheep ? Rgb(70, 60, 60) : Darker(coat, 0.15));
         if (beast == Beast::Goat) {
             cairo_move_to(cr, -6, -18);
             cairo_curve_to(cr, 0, -28, 8, -26, 10, -20);

@@ -120,10 +120,10 @@ Animation Walker(const std::string& name, const Kit& kit) {
 Animation BeastWalker(const std::string& name, const Beast beast) {
     Animation a;
     a.name = name;
-    a.w = 56;
-    a.h = 44;
-    a.hx = 28;
-    a.hy = 40;
+    a.w = 72;
+    a.h = 56;
+    a.hx = 36;
+    a.hy = 52;
     WalkerLayout(a);
     a.paint = [beast](cairo_t* cr, const int i) {
         BeastStance st;
@@ -143,9 +143,9 @@ Animation Horsman() {
     Animation a;
     a.name = "Horsman";
     a.w = 96;
-    a.h = 100;
+    a.h = 124;
     a.hx = 48;
-    a.hy = 96;
+    a.hy = 120;
     EnemyLayout(a);
     Kit rider{Rgb(214, 166, 122), Rgb(150, 40, 40), Rgb(90, 60, 40), Rgb(40, 30, 26), Rgb(210, 180, 90)};
     rider.head = HeadKind::Turban;
@@ -171,7 +171,7 @@ Animation Horsman() {
         // The rider sits on the saddle, legs hidden by the horse's flank.
         const double fall = i >= 14 && i < 20 ? (i - 14) / 5.0 : 0;
         cairo_save(cr);
-        cairo_translate(cr, 4 + fall * 20, -48 + s.bob + fall * 30);
+        cairo_translate(cr, 4 - fall * 30, -34 + s.bob + fall * 26);
         cairo_rotate(cr, fall * 60 * kDeg);
         Stance seated = s;
         seated.hipF = 80;
@@ -400,8 +400,10 @@ Animation Catapult() {
                    {3, "die", Range(13, 6), 130},
                    {4, "idle", {0}, 300}};
     a.paint = [](cairo_t* cr, const int i) {
-        static const double kArm[7] = {-20, -35, -55, -70, 30, 10, -10};
-        double arm = -20, roll = 0, wreck = 0;
+        // The arm from the axle: pulled back and down (positive) to load, flung forward to the
+        // crossbar (negative) as it throws.
+        static const double kArm[7] = {55, 62, 70, 76, -14, 12, 40};
+        double arm = 55, roll = 0, wreck = 0;
         if (i <= 6)
             arm = kArm[i];
         else if (i <= 12)
@@ -427,12 +429,12 @@ Animation Catapult() {
         if (wreck < 0.6) {
             cairo_save(cr);
             cairo_translate(cr, 6, -24);
-            cairo_rotate(cr, (arm + wreck * 60) * kDeg);
+            cairo_rotate(cr, (arm + wreck * 30) * kDeg);
             Limb(cr, 0, 0, 0, -46, 3, 2.5);
             FillOutlined(cr, dark, 1.2);
             Ellipse(cr, 0, -48, 7, 4);
             FillOutlined(cr, dark, 1);
-            if (i <= 3 || i >= 7) {
+            if (i <= 3 || i >= 6) {
                 Ellipse(cr, 0, -53, 5, 5);
                 FillRadial(cr, Rgb(200, 196, 190), Rgb(100, 96, 90), -1, -55, 6);
             }
