@@ -479,43 +479,106 @@ std::vector<VectorFigure> MakeMonsters() {
     return out;
 }
 
+// Cracks over stone: short jagged lines from fixed points, the same on every run.
+void Cracks(cairo_t* cr, const double x0, const double y0, const double w, const double h, const int count,
+            const Color& c, unsigned seed) {
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / 16777216.0;
+    };
+    for (int i = 0; i < count; ++i) {
+        double x = x0 + next() * w, y = y0 + next() * h;
+        cairo_move_to(cr, x, y);
+        for (int k = 0; k < 4; ++k) {
+            x += (next() - 0.5) * 40;
+            y += 8 + next() * 22;
+            cairo_line_to(cr, x, y);
+        }
+    }
+    Set(cr, c);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 VectorFigure MakeGiant() {
     VectorFigure f = NewFigure("gfx/backgrounds/Giants/Giant", {"rest", "reach", "sway"});
-    // A hazy stone titan far behind the first stage, shoulder-deep in mist.
-    const Color stone = Rgb(120, 128, 150);
+    // A stone titan far behind the first stage, waist-deep in mist, its eyes glowing.
+    const Color stone = Rgb(128, 134, 156), moss = Rgb(96, 140, 100), mist = Rgb(224, 232, 246);
     const int body =
-        f.AddImage({"body.png", -260, -300, 520, 620, [=](cairo_t* cr) {
-                        Muscled(cr, stone, 230, -280, 300);
-                        cairo_rectangle(cr, -260, 140, 520, 180);
-                        FillVertical(cr, Rgb(220, 230, 245, 0), Rgb(220, 230, 245, 0.95), 140, 300);
+        f.AddImage({"body.png", -390, -300, 780, 720, [=](cairo_t* cr) {
+                        Muscled(cr, stone, 230, -280, 320);
+                        Cracks(cr, -170, -250, 340, 380, 12, WithAlpha(Darker(stone, 0.5), 0.6), 7);
+                        for (int i = 0; i < 6; ++i) {
+                            Ellipse(cr, -150 + i * 60, -220 + (i % 3) * 120, 30, 14);
+                            Set(cr, WithAlpha(moss, 0.5));
+                            cairo_fill(cr);
+                        }
+                        // Banks of mist over the waist.
+                        for (int i = 0; i < 14; ++i) {
+                            const double x = -250 + (i % 7) * 84, y = i < 7 ? 250 + (i % 2) * 24 : 320;
+                            Ellipse(cr, x, y, 110, 110);
+                            FillRadial(cr, WithAlpha(mist, 0.9), WithAlpha(mist, 0), x, y, 110);
+                        }
                     }});
-    const int head = f.AddImage({"head.png", -100, -220, 200, 240, [=](cairo_t* cr) {
-                                     Ellipse(cr, 0, -100, 80, 100);
-                                     FillRadial(cr, Lighter(stone, 0.2), Darker(stone, 0.3), -20, -120, 110);
-                                     cairo_save(cr);
-                                     cairo_translate(cr, 0, -100);
-                                     Eyes(cr, 32, 15, stone, Darker(stone, 0.5), false);
-                                     cairo_restore(cr);
-                                     cairo_move_to(cr, -26, -40);
-                                     cairo_curve_to(cr, -10, -34, 10, -34, 26, -40);
-                                     Set(cr, Darker(stone, 0.5));
-                                     cairo_set_line_width(cr, 5);
-                                     cairo_stroke(cr);
-                                 }});
-    const int arm = f.AddImage({"arm.png", -50, -30, 100, 420, [=](cairo_t* cr) {
-                                    Limb(cr, 0, 0, 0, 340, 46, 40);
-                                    FillVertical(cr, Lighter(stone, 0.2), Rgb(220, 230, 245, 0.3), 0, 390);
+    const int head =
+        f.AddImage({"head.png", -110, -230, 220, 300, [=](cairo_t* cr) {
+                        Ellipse(cr, 0, -100, 84, 104);
+                        FillRadial(cr, Lighter(stone, 0.2), Darker(stone, 0.3), -20, -120, 115);
+                        Ellipse(cr, 0, -100, 84, 104);
+                        Outline(cr, stone, 4);
+                        Cracks(cr, -60, -190, 120, 60, 3, WithAlpha(Darker(stone, 0.5), 0.6), 11);
+                        // A beard of stone blocks.
+                        const double pts[] = {-80, -70, -60, 0,   -24, 54,  0, 64,  24,  54,
+                                              60,  0,   80,  -70, 40,  -40, 0, -34, -40, -40};
+                        SmoothLoop(cr, pts, 10);
+                        FillVertical(cr, Darker(stone, 0.1), Darker(stone, 0.4), -70, 64);
+                        for (int i = -2; i <= 2; ++i) {
+                            cairo_move_to(cr, i * 20, -30);
+                            cairo_line_to(cr, i * 16, 40);
+                        }
+                        Set(cr, WithAlpha(Darker(stone, 0.6), 0.6));
+                        cairo_set_line_width(cr, 3);
+                        cairo_stroke(cr);
+                        // Glowing eyes under a heavy brow.
+                        for (const int sx : {-1, 1}) {
+                            Ellipse(cr, sx * 32, -110, 26, 16);
+                            FillRadial(cr, Rgb(170, 230, 255, 0.9), Rgb(80, 160, 255, 0), sx * 32, -110, 26);
+                            Ellipse(cr, sx * 32, -110, 10, 6);
+                            Set(cr, Rgb(235, 250, 255));
+                            cairo_fill(cr);
+                        }
+                        for (const int sx : {-1, 1}) {
+                            cairo_move_to(cr, sx * 8, -124);
+                            cairo_line_to(cr, sx * 60, -136);
+                        }
+                        Set(cr, Darker(stone, 0.5));
+                        cairo_set_line_width(cr, 9);
+                        cairo_stroke(cr);
+                    }});
+    const int arm = f.AddImage({"arm.png", -70, -60, 140, 480, [=](cairo_t* cr) {
+                                    Limb(cr, 0, 0, 0, 330, 56, 46);
+                                    FillVertical(cr, Lighter(stone, 0.15), Darker(stone, 0.25), -50, 380);
+                                    Limb(cr, 0, 0, 0, 330, 56, 46);
+                                    Outline(cr, stone, 4);
+                                    Cracks(cr, -30, 20, 60, 260, 3, WithAlpha(Darker(stone, 0.5), 0.6), 23);
+                                    Ellipse(cr, 0, 360, 52, 50);
+                                    FillRadial(cr, Lighter(stone, 0.1), Darker(stone, 0.35), -10, 350, 56);
+                                    Ellipse(cr, 0, 360, 52, 50);
+                                    Outline(cr, stone, 4);
+                                    // Mist over the fist.
+                                    Ellipse(cr, 0, 380, 70, 60);
+                                    FillRadial(cr, WithAlpha(mist, 0.85), WithAlpha(mist, 0), 0, 380, 70);
                                 }});
-    const int al = f.AddNode("ArmLeft", 1, 1, arm, -240, -200);
-    const int ar = f.AddNode("ArmRight", 1, 1, arm, 240, -200);
+    const int al = f.AddNode("ArmLeft", 1, 1, arm, -236, -200);
+    const int ar = f.AddNode("ArmRight", 1, 1, arm, 236, -200);
     f.AddNode("Torso", 1, 2, body, 0, 0);
-    const int h = f.AddNode("Head", 1, 3, head, 0, -260);
-    f.SetPose(al, 0, {20, 0, 0});
-    f.SetPose(al, 1, {60, 0, 0});
-    f.SetPose(al, 2, {30, 0, 0});
-    f.SetPose(ar, 0, {-20, 0, 0});
-    f.SetPose(ar, 1, {-30, 0, 0});
-    f.SetPose(ar, 2, {-55, 0, 0});
+    const int h = f.AddNode("Head", 1, 3, head, 0, -270);
+    f.SetPose(al, 0, {14, 0, 0});
+    f.SetPose(al, 1, {48, 0, 0});
+    f.SetPose(al, 2, {24, 0, 0});
+    f.SetPose(ar, 0, {-14, 0, 0});
+    f.SetPose(ar, 1, {-22, 0, 0});
+    f.SetPose(ar, 2, {-46, 0, 0});
     f.SetPose(1, 1, {-2, 0, -10});
     f.SetPose(1, 2, {2, 0, 0});
     f.SetPose(h, 1, {-6, 0, 0});
