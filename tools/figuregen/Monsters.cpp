@@ -51,10 +51,10 @@ void Eyes(cairo_t* cr, const double dx, const double r, const Color& skin, const
         Set(cr, Rgb(30, 16, 10));
         cairo_set_line_width(cr, r * 0.16);
         cairo_stroke(cr);
-        // Brow: level when calm, slanting down to the nose when angry.
-        cairo_move_to(cr, x - s * r * 1.2, angry ? -r * 0.5 : -r * 1.25);
-        cairo_curve_to(cr, x - s * r * 0.4, angry ? -r * 1.0 : -r * 1.55, x + s * r * 0.6,
-                       angry ? -r * 1.4 : -r * 1.5, x + s * r * 1.3, angry ? -r * 1.6 : -r * 1.1);
+        // Brow: a stern slant when calm, dropping hard to the nose when angry.
+        cairo_move_to(cr, x - s * r * 1.2, angry ? -r * 0.5 : -r * 0.95);
+        cairo_curve_to(cr, x - s * r * 0.4, angry ? -r * 1.0 : -r * 1.3, x + s * r * 0.6,
+                       angry ? -r * 1.4 : -r * 1.5, x + s * r * 1.3, angry ? -r * 1.6 : -r * 1.35);
         Set(cr, brow);
         cairo_set_line_width(cr, r * (angry ? 0.42 : 0.3));
         cairo_stroke(cr);
@@ -380,7 +380,10 @@ VectorFigure GriffinAndAres() {
                                       SmoothLoop(cr, b, 7);
                                       Set(cr, Rgb(40, 28, 24));
                                       cairo_fill(cr);
-                                      Eyes(cr, 20, 10, skin, Rgb(40, 28, 24), true);
+                                      cairo_save(cr);
+                                      cairo_translate(cr, 0, -116);
+                                      Eyes(cr, 18, 9, skin, Rgb(40, 28, 24), true);
+                                      cairo_restore(cr);
                                       // Helmet and crest.
                                       cairo_move_to(cr, -54, -110);
                                       cairo_curve_to(cr, -60, -190, 60, -190, 54, -110);
