@@ -46,7 +46,9 @@ AVObjRef LoadAVObj(std::string_view path, int keep) {
 AVObjRef LoadAVObjDir(std::string_view folder, int keep) {
     // The box pass turns and scales the pen; nothing outside should see that.
     const plat::Pen saved = plat::CurrentPen();
-    const std::string dir(folder);
+    std::string dir(folder);
+    // Without its "/" the folder would run into the file names ("Giantgfxs.avo").
+    if (!dir.empty() && dir.back() != '/') dir += '/';
     auto obj = std::make_shared<TAppVectorObj>();
     obj->Root = obj.get();
     obj->Folder = dir;
