@@ -90,8 +90,13 @@ bool SaveAVObj(const TAppVectorObj& obj, std::string_view path) {
     const BlockPtr gfxFile = NewBlock(folder + "Gfxs.avo", nullptr);
     if (!obj.SaveGFX(gfxFile)) return false;
     plat::MakeFolders(folder + "images");
-    for (const AVOImageRef& image : obj.gfx)
-        plat::SavePixmapPng(folder + "images/" + image->_edName, image->_EdPixMap);
+    for (const AVOImageRef& image : obj.gfx) {
+        const std::string picture = folder + "images/" + image->_edName;
+        if (plat::SavePixmapPng(picture, image->_EdPixMap)) continue;
+        std::printf("Vector object not saved: cannot write %s\n", picture.c_str());
+        std::fflush(stdout);
+        return false;
+    }
     SaveBlockFile(gfxFile);
     const BlockPtr vectorFile = NewBlock(folder + "Vectors.avo", nullptr);
     obj.SaveVector(vectorFile);

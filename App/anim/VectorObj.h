@@ -69,7 +69,7 @@ AVObjRef LoadAVObjDir(std::string_view folder, int keep = 0);
 // An image of the table from its file; one that cannot be loaded draws nothing and measures 0.
 AVOImageRef LoadAVOImage(std::string_view url, int keep);
 // Into dir + "/" + name + "/" for a path dir + "/" + name + "." + extension. False, with a printed
-// line and nothing written, when an image was loaded without keep.
+// line, when an image was loaded without keep (nothing is written) or a picture cannot be written.
 bool SaveAVObj(const TAppVectorObj& obj, std::string_view path);
 // A figure with one empty pose, computed once.
 AVObjRef NewAVObj();
