@@ -1,7 +1,7 @@
 // The animation kit: loading 15 figures and 24 raster animations, drawing the largest figure one
-// frame per renderer, and setting an animation position on it. Until the game ships its figures
-// the benchmarks read fixtures of the same shape, written once with the kit's own saver; the
-// shipped ones are loaded too when Game/ holds them.
+// frame per renderer, and setting an animation position on it. Each runs on fixtures of the same
+// shape, written once with the kit's own saver, and on the shipped figures when Game/ (or the
+// folder QV_BENCH_GAME_DIR names) holds them.
 #include "App/anim/RasterAnim.h"
 #include "App/anim/VectorObj.h"
 #include "App/base/Convert.h"
@@ -132,9 +132,15 @@ const Fixtures& TheFixtures() {
     return fixtures;
 }
 
+// The game folder beside the binaries, or the one QV_BENCH_GAME_DIR names.
+std::string GameDir() {
+    const char* const other = std::getenv("QV_BENCH_GAME_DIR");
+    return other && *other ? other : QV_GAME_DIR;
+}
+
 // Every figure folder and raster animation file the game folder ships.
 void ShippedFiles(std::vector<std::string>& figures, std::vector<std::string>& rasters) {
-    const fs::path game(QV_GAME_DIR);
+    const fs::path game(GameDir());
     std::error_code ec;
     if (!fs::is_directory(game, ec)) return;
     for (const auto& entry : fs::recursive_directory_iterator(game, ec)) {
@@ -183,14 +189,38 @@ void BM_AnimLoadShipped(benchmark::State& state) {
         return;
     }
     const std::string savedBase = BDIR;
-    BDIR = std::string(QV_GAME_DIR) + "/";
+    BDIR = GameDir() + "/";
     LoadAll(state, figures, rasters);
     BDIR = savedBase;
 }
 
-// The largest fixture figure, at the monsters' scale, animation 0 running; one draw per iteration.
-void DrawBoss(benchmark::State& state, const char* renderer) {
-    const std::string path = TheFixtures().figures[0];
+// The shipped figure with the most nodes, or the largest fixture when none ships.
+std::string BusiestFigure(bool shipped) {
+    if (!shipped) return TheFixtures().figures[0];
+    std::vector<std::string> figures, rasters;
+    ShippedFiles(figures, rasters);
+    const QuietStdout quiet;
+    const SoftwareWindow window;
+    std::string best;
+    std::size_t most = 0;
+    for (const std::string& f : figures) {
+        const AVObjRef obj = LoadAVObj(f);
+        if (obj && obj->AllVectors.size() > most) {
+            most = obj->AllVectors.size();
+            best = f;
+        }
+        if (obj) obj->Free();
+    }
+    return best;
+}
+
+// The largest figure, at the monsters' scale, animation 0 running; one draw per iteration.
+void DrawBoss(benchmark::State& state, const char* renderer, bool shipped) {
+    const std::string path = BusiestFigure(shipped);
+    if (path.empty()) {
+        state.SkipWithError("Game/ ships no figures yet");
+        return;
+    }
     const RendererWindow window(state, renderer);
     if (!window.ok) return;
     const AVObjRef obj = LoadAVObj(path);
@@ -215,15 +245,25 @@ void DrawBoss(benchmark::State& state, const char* renderer) {
 }
 
 void BM_AnimDrawBossSoftware(benchmark::State& state) {
-    DrawBoss(state, "software");
+    DrawBoss(state, "software", false);
 }
 void BM_AnimDrawBossOpenGL(benchmark::State& state) {
-    DrawBoss(state, "opengl");
+    DrawBoss(state, "opengl", false);
+}
+void BM_AnimDrawShippedBossSoftware(benchmark::State& state) {
+    DrawBoss(state, "software", true);
+}
+void BM_AnimDrawShippedBossOpenGL(benchmark::State& state) {
+    DrawBoss(state, "opengl", true);
 }
 
 // Animation 0 set at a new position and the tree computed, as every user does each frame.
-void BM_AnimSetPosition(benchmark::State& state) {
-    const std::string path = TheFixtures().figures[0];
+void SetPosition(benchmark::State& state, bool shipped) {
+    const std::string path = BusiestFigure(shipped);
+    if (path.empty()) {
+        state.SkipWithError("Game/ ships no figures yet");
+        return;
+    }
     const SoftwareWindow window;
     if (!window.ok) {
         state.SkipWithError("no software renderer");
@@ -241,10 +281,20 @@ void BM_AnimSetPosition(benchmark::State& state) {
     obj->Free();
 }
 
+void BM_AnimSetPosition(benchmark::State& state) {
+    SetPosition(state, false);
+}
+void BM_AnimSetPositionShipped(benchmark::State& state) {
+    SetPosition(state, true);
+}
+
 BENCHMARK(BM_AnimLoadFixtures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimLoadShipped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimDrawBossSoftware)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimDrawBossOpenGL)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AnimSetPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimDrawShippedBossSoftware)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimDrawShippedBossOpenGL)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimSetPositionShipped)->Unit(benchmark::kMicrosecond);
 
 } // namespace
