@@ -46,7 +46,9 @@ AVObjRef LoadAVObj(std::string_view path, int keep) {
 AVObjRef LoadAVObjDir(std::string_view folder, int keep) {
     // The box pass turns and scales the pen; nothing outside should see that.
     const plat::Pen saved = plat::CurrentPen();
-    const std::string dir(folder);
+    std::string dir(folder);
+    // Without its "/" the folder would run into the file names ("Giantgfxs.avo").
+    if (!dir.empty() && dir.back() != '/') dir += '/';
     auto obj = std::make_shared<TAppVectorObj>();
     obj->Root = obj.get();
     obj->Folder = dir;
@@ -88,8 +90,13 @@ bool SaveAVObj(const TAppVectorObj& obj, std::string_view path) {
     const BlockPtr gfxFile = NewBlock(folder + "Gfxs.avo", nullptr);
     if (!obj.SaveGFX(gfxFile)) return false;
     plat::MakeFolders(folder + "images");
-    for (const AVOImageRef& image : obj.gfx)
-        plat::SavePixmapPng(folder + "images/" + image->_edName, image->_EdPixMap);
+    for (const AVOImageRef& image : obj.gfx) {
+        const std::string picture = folder + "images/" + image->_edName;
+        if (plat::SavePixmapPng(picture, image->_EdPixMap)) continue;
+        std::printf("Vector object not saved: cannot write %s\n", picture.c_str());
+        std::fflush(stdout);
+        return false;
+    }
     SaveBlockFile(gfxFile);
     const BlockPtr vectorFile = NewBlock(folder + "Vectors.avo", nullptr);
     obj.SaveVector(vectorFile);

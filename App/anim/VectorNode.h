@@ -47,6 +47,11 @@ VectorRectRef NewVectorRect(const int polyX[4], const int polyY[4]);
 
 class TAppVector : public TObject {
 public:
+    TAppVector() = default;
+    // Children point back at their parent and root: a copy would share them.
+    TAppVector(const TAppVector&) = delete;
+    TAppVector& operator=(const TAppVector&) = delete;
+
     TAppVectorObj* Root = nullptr; // not owned
     TAppVector* Hook = nullptr;    // the parent, not owned
     std::vector<VectorRef> vectors;

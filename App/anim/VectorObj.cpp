@@ -143,8 +143,8 @@ void TAppVectorObj::DrawState(int k) {
 }
 
 void TAppVectorObj::DrawDebugFrame() {
+    if (!CurrState->box || !CurrState->tempBox) return;
     const DimRef& box = CurrState->tempBox;
-    if (!box) return;
     plat::Pen& pen = plat::CurrentPen();
     pen.scale = {1, 1};
     pen.rotation = 0;

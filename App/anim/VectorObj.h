@@ -63,12 +63,13 @@ public:
 // Archives are not read: "zip" and "avobj" paths give none and a printed line. `keep` keeps the
 // image pixels for saving. The pen is as it was afterwards.
 AVObjRef LoadAVObj(std::string_view path, int keep = 0);
-// The folder ends with "/". A missing "gfxs.avo", "vectors.avo" or "Anims.avo" ends the program.
+// A missing "/" at the folder's end is added. A missing "gfxs.avo", "vectors.avo" or "Anims.avo"
+// ends the program.
 AVObjRef LoadAVObjDir(std::string_view folder, int keep = 0);
 // An image of the table from its file; one that cannot be loaded draws nothing and measures 0.
 AVOImageRef LoadAVOImage(std::string_view url, int keep);
 // Into dir + "/" + name + "/" for a path dir + "/" + name + "." + extension. False, with a printed
-// line and nothing written, when an image was loaded without keep.
+// line, when an image was loaded without keep (nothing is written) or a picture cannot be written.
 bool SaveAVObj(const TAppVectorObj& obj, std::string_view path);
 // A figure with one empty pose, computed once.
 AVObjRef NewAVObj();

@@ -1,4 +1,5 @@
 #include "App/anim/VectorObj.h"
+#include "App/base/Degrees.h"
 #include "platform/Files.h"
 #include "tests/App/ImgCanvas.h"
 #include "tests/anim/FigureFixture.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,10 @@ protected:
     }
 
     std::string WriteThree(const std::string& folder = "Giant") {
-        return animtest::WriteFigure(dir, folder, animtest::ThreeNodes(),
-                                     {{"red.png", kRed}, {"green.png", kGreen}, {"blue.png", kBlue}},
-                                     {{"swing", {0, 2}, {0, 1}}, {"Idle", {1}, {0.5f}}});
+        return animtest::WriteFigure(
+            dir, folder, animtest::ThreeNodes(),
+            {{"red.png", kRed}, {"green.png", kGreen}, {"blue.png", kBlue}},
+            {{"swing", {0, 2}, {0, 1}}, {"Idle", {1}, {0.5f}}, {"wave", {0, 2, 1}, {0, 0.5f, 1}}});
     }
 
     static std::vector<std::string> DrawOrder(const TAppVectorObj& obj) {
@@ -206,6 +209,56 @@ TEST_F(VectorObjTest, DrawnFigureTurnsAndScalesAboutItsRootInThePensColourAndAlp
     EXPECT_EQ(pen.blend, before.blend);
 }
 
+TEST_F(VectorObjTest, BlendsMoveTheNodesAcrossKeys) {
+    const AVObjRef obj = LoadAVObj(WriteThree());
+    ASSERT_TRUE(obj);
+    TAppVector* const arm = obj->GetVector("arm");
+    TAppVector* const hand = obj->GetVector("hand");
+    // "wave" turns the arm 0 -> 90 -> 45 degrees at keys 0, 0.5, 1.
+    const struct {
+        float p, armAngle;
+    } cases[] = {{0, 0}, {0.25f, 45}, {0.49f, 88.2f}, {0.5f, 90}, {0.51f, 89.1f}, {0.75f, 67.5f}, {1, 45}};
+    for (const auto& c : cases) {
+        obj->SetCurrAnimInd(2, c.p);
+        DrawAVObjAt(*obj, 100, 100);
+        const float a = c.armAngle * kDegToRad;
+        EXPECT_NEAR(arm->DrawAngle, c.armAngle, 1e-3) << c.p;
+        EXPECT_NEAR(arm->DrawX, 100 + 100 * std::cos(a), 1e-3) << c.p;
+        EXPECT_NEAR(arm->DrawY, 100 + 100 * std::sin(a), 1e-3) << c.p;
+        EXPECT_NEAR(hand->DrawRot, c.armAngle + 90, 1e-3) << c.p;
+        EXPECT_NEAR(hand->DrawX, arm->DrawX - 50 * std::sin(a), 1e-3) << c.p;
+        EXPECT_NEAR(hand->DrawY, arm->DrawY + 50 * std::cos(a), 1e-3) << c.p;
+    }
+}
+
+TEST_F(VectorObjTest, OneOffDrawsPutEveryPoseBack) {
+    const AVObjRef obj = LoadAVObj(WriteThree());
+    ASSERT_TRUE(obj);
+    TAppVector* const arm = obj->GetVector("arm");
+    DrawAVObjAnimAt(*obj, "swing", 1, 100, 100);
+    EXPECT_NEAR(arm->DrawY, 200, 1e-3) << "drawn swung down";
+    EXPECT_EQ(arm->CurrAnim, nullptr);
+    EXPECT_FLOAT_EQ(arm->CurrState->Angle, 0);
+    qvtest::LitBox lit = qvtest::FindLit(plat::ReadFrame());
+    EXPECT_NEAR(lit.bottom, 219, 1);
+
+    plat::Clear(0, 0, 0);
+    DrawAVObjStateAt(*obj, 1, 100, 100);
+    EXPECT_NEAR(arm->DrawX, 100 + 70.71f, 0.01f) << "drawn in pose 1";
+    EXPECT_EQ(arm->CurrStateInd, 0);
+    EXPECT_FLOAT_EQ(arm->CurrState->Angle, 0);
+
+    plat::Clear(0, 0, 0);
+    DrawAVObjDebugAt(*obj, 100, 100);
+    ASSERT_TRUE(obj->CurrState->tempBox);
+    lit = qvtest::FindLit(plat::ReadFrame());
+    EXPECT_FALSE(lit.Empty()) << "squares, bones and quads";
+    SetAVObjAnim(*obj, "Idle", 0.2f);
+    EXPECT_NE(arm->CurrAnim, nullptr);
+    SetAVObjAnimInd(*obj, 5, 0.2f);
+    EXPECT_EQ(arm->CurrAnim, nullptr);
+}
+
 TEST_F(VectorObjTest, AnimationRunsOnEveryNodeAndAnUnknownOneRestoresPoseZero) {
     const AVObjRef obj = LoadAVObj(WriteThree());
     ASSERT_TRUE(obj);
@@ -217,7 +270,7 @@ TEST_F(VectorObjTest, AnimationRunsOnEveryNodeAndAnUnknownOneRestoresPoseZero) {
     obj->SetCurrAnimInd(1, 0.5f);
     DrawAVObjAt(*obj, 100, 100);
     EXPECT_FLOAT_EQ(arm->CurrState->Angle, 45) << "pose 1 at its only key";
-    obj->SetCurrAnimInd(2, 0.5f);
+    obj->SetCurrAnimInd(3, 0.5f);
     DrawAVObjAt(*obj, 100, 100);
     EXPECT_FLOAT_EQ(arm->CurrState->Angle, 0);
     for (const TAppVector* node : obj->AllVectors)
