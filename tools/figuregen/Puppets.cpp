@@ -50,7 +50,7 @@ void WeaponAt(cairo_t* cr, const Kit& k, const Stance& st, const double hx, cons
     double d = a;
     if (k.weapon == Weapon::Spear || k.weapon == Weapon::Staff || k.weapon == Weapon::Scythe) {
         const double up = k.weapon == Weapon::Scythe ? 165 : 172;
-        d = a <= 50 ? up : a >= 80 ? a + 4 : up + (a + 4 - up) * (a - 50) / 30;
+        d = a <= 30 ? up : a >= 60 ? a + 4 : up + (a + 4 - up) * (a - 30) / 30;
     }
     cairo_save(cr);
     cairo_translate(cr, hx, hy);
@@ -206,7 +206,14 @@ void Head(cairo_t* cr, const Kit& k, const double x, const double y) {
 
 } // namespace
 
-void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& st) {
+void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& given) {
+    Stance st = given;
+    // A long shaft is carried upright: the arm holding it barely swings outside a strike.
+    const bool shaft = k.weapon == Weapon::Spear || k.weapon == Weapon::Staff || k.weapon == Weapon::Scythe;
+    if (shaft && st.shF + st.elF < 45 && st.fall == 0) {
+        st.shF = 6 + st.shF * 0.2;
+        st.elF = 14;
+    }
     cairo_save(cr);
     cairo_push_group(cr);
     // A puppet is 100 units tall: 62 pixels at size 1.
@@ -220,12 +227,6 @@ void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& st) {
     const double nx = hx - std::sin(st.lean * kDeg) * 34, ny = hy - std::cos(st.lean * kDeg) * 34;
     double handB_x, handB_y, handF_x, handF_y;
     Arm(cr, k, nx + 2, ny + 3, st.shB, st.elB, handB_x, handB_y, k.bones ? Rgb(230, 224, 204) : back);
-    if (k.shield && k.weapon != Weapon::Bow) {
-        Ellipse(cr, handB_x - 3, handB_y - 4, 10 * k.bulk, 12 * k.bulk);
-        FillRadial(cr, Lighter(k.metal, 0.35), Darker(k.metal, 0.3), handB_x - 5, handB_y - 7, 13);
-        Ellipse(cr, handB_x - 3, handB_y - 4, 3, 3);
-        FillOutlined(cr, Rgb(200, 40, 40), 0.8);
-    }
     const Color legC = k.bones ? Rgb(230, 224, 204) : k.legs;
     if (!k.skirt) Leg(cr, k, hx + 2, hy, st.hipB, st.kneeB, Darker(legC, 0.15));
     if (!k.skirt) Leg(cr, k, hx - 1, hy, st.hipF, st.kneeF, legC);
@@ -263,6 +264,18 @@ void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& st) {
         }
     }
     cairo_restore(cr);
+    // The shield is carried on the far arm but held out before the body.
+    if (k.shield && k.weapon != Weapon::Bow) {
+        const double sx = std::min(handB_x - 3, nx - 4), sy = std::min(handB_y - 4, ny + 28);
+        Ellipse(cr, sx, sy, 10 * k.bulk, 12 * k.bulk);
+        FillRadial(cr, Lighter(k.metal, 0.35), Darker(k.metal, 0.3), sx - 2, sy - 3, 13);
+        Ellipse(cr, sx, sy, 10 * k.bulk, 12 * k.bulk);
+        Set(cr, Darker(k.metal, 0.55));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        Ellipse(cr, sx, sy, 3, 3);
+        FillOutlined(cr, Rgb(200, 40, 40), 0.8);
+    }
     Head(cr, k, nx - std::sin(st.head * kDeg) * 2, ny - 10);
     Arm(cr, k, nx, ny + 3, st.shF, st.elF, handF_x, handF_y, k.bones ? Rgb(230, 224, 204) : k.tunic);
     WeaponAt(cr, k, st, handF_x, handF_y, st.shF + st.elF);
