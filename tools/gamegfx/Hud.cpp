@@ -66,14 +66,15 @@ Picture TopPanel(const Fonts& fonts) {
     Picture pic = PaintTopLeft(kW, kH, [](const double x, const double y) {
         // The bar runs off the top and the right edge; its rounded end faces the left.
         Rgba c = Plate(x, y, Rect(x, y, 0.5, -30, kW + 60, 50, 22), Clamp01((y + 30) / 80), 6);
-        c = Over(Filigree(x, y, 160, 458, 26, Col(220, 40, 50)), c);
+        c = Over(Filigree(x, y, 196, 458, 26, Col(220, 40, 50)), c);
         c = Over(Filigree(x, y, 662, 842, 26, Col(40, 110, 230)), c);
+        c = Over(Filigree(x, y, 1120, 1250, 26, Col(40, 180, 90)), c);
         // The three plaques hang below the bar.
         struct Plaque {
             double left, right, top, bottom;
         };
         for (const Plaque& p :
-             {Plaque{470, 642, 3, 63}, Plaque{858, 1001, 2, 63}, Plaque{1006, 1105, 2, 63}}) {
+             {Plaque{470, 642, 3, 63}, Plaque{858, 1001, 2, 63}, Plaque{1010, 1098, 2, 63}}) {
             const double d = Rect(x, y, p.left, p.top, p.right, p.bottom, 16);
             // A soft shadow on the bar under each plaque.
             c = Over(
@@ -86,7 +87,7 @@ Picture TopPanel(const Fonts& fonts) {
             double left, top, right, bottom;
         };
         for (const WellBox& w :
-             {WellBox{512, 11, 634, 56}, WellBox{866, 24, 993, 52}, WellBox{1012, 24, 1098, 52}}) {
+             {WellBox{512, 11, 634, 56}, WellBox{866, 24, 993, 52}, WellBox{1016, 24, 1092, 52}}) {
             const double d = Rect(x, y, w.left, w.top, w.right, w.bottom, 9);
             if (d < 0.5) c = Over(Scale(Well((y - w.top) / (w.bottom - w.top), d), Cover(d)), c);
         }
@@ -128,8 +129,8 @@ Picture BonusPanel(const Fonts& fonts, const bool life) {
             c = Over(Scale(Col(240, 200, 110), 0.9 * Cover(tick)), c);
         }
         // The emblem on top and the word plaque at the foot.
-        const Rgba emblem = life ? HeartIcon((x - 102) * 1.15, (y - 26) * 1.15)
-                                 : HourglassIcon((x - 102) * 1.2, (y - 25) * 1.2);
+        const Rgba emblem = life ? HeartIcon((x - 102) * 0.95, (y - 26) * 0.95)
+                                 : HourglassIcon((x - 102) * 1.05, (y - 25) * 1.05);
         c = Over(emblem, c);
         const double plaque = Rect(x, y, 76, 367, 128, 393, 10);
         if (plaque < 0.5) c = Over(Scale(Well((y - 367) / 26, plaque), Cover(plaque)), c);
@@ -175,7 +176,21 @@ Picture BarFill(const bool life) {
 }
 
 Picture MenuButton(const Fonts& fonts) {
-    return Button(fonts, 116, 46, Blue, "Menu");
+    // The word sits right of the middle so that it still shows where a 4:3 screen cuts the
+    // button's left end off; a list glyph fills that end.
+    constexpr int kW = 150, kH = 46;
+    Picture pic = Button(fonts, kW, kH, Blue, "Menu", 24, 98);
+    PaintOver(pic, [](const double x, const double y) {
+        Rgba c;
+        for (const double ly : {-8.0, 0.0, 8.0}) {
+            const double bar = m3gfx::Box(x - 34, y - kH / 2.0 - ly, 11, 2.2, 2.2);
+            const Rgba shadow =
+                Col(10, 30, 80, 0.5 * Cover(m3gfx::Box(x - 35, y - kH / 2.0 - ly - 1.5, 11, 2.2, 2.2)));
+            c = Over(Scale(Col(255, 250, 230), Cover(bar)), Over(shadow, c));
+        }
+        return c;
+    });
+    return pic;
 }
 
 Picture SmallStar() {

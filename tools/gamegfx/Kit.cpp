@@ -66,7 +66,8 @@ Picture Window(const int w, const int h, const double radius, const double rim) 
         3);
 }
 
-Picture Button(const Fonts& fonts, const int w, const int h, const Tint& tint, const std::string& label) {
+Picture Button(const Fonts& fonts, const int w, const int h, const Tint& tint, const std::string& label,
+               const int pixels, const int labelX) {
     const double hw = w / 2.0, hh = h / 2.0;
     const double radius = std::min(hh, 24.0);
     const double rim = h >= 60 ? 5 : 3;
@@ -83,9 +84,10 @@ Picture Button(const Fonts& fonts, const int w, const int h, const Tint& tint, c
         3);
     if (!label.empty()) {
         const Letters white{Col(255, 255, 245), Col(255, 232, 170), Scale(tint.dark, 0.45), 2, 1};
-        const Picture word = Lettered(fonts.Bold(), label, static_cast<int>(h * 0.5),
-                                      w - 2 * static_cast<int>(rim) - 12, h, white);
-        OverlayCentred(pic, word, w / 2, h / 2);
+        const int cx = labelX ? labelX : w / 2;
+        const int room = 2 * std::min(cx, w - cx) - 2 * static_cast<int>(rim) - 8;
+        const Picture word = Lettered(fonts.Bold(), label, pixels ? pixels : h / 2, room, h, white);
+        OverlayCentred(pic, word, cx, h / 2);
     }
     return pic;
 }
@@ -156,7 +158,7 @@ Picture Greyed(const Picture& pic, const double darkness) {
     for (Rgba& p : out.px) {
         const double lum = 0.3 * p.r + 0.59 * p.g + 0.11 * p.b;
         const Rgba grey{lum * darkness * 0.95, lum * darkness * 0.97, lum * darkness * 1.08, p.a};
-        p = Mix(grey, Scale(p, darkness), 0.15);
+        p = Mix(grey, Rgba{p.r * darkness, p.g * darkness, p.b * darkness, p.a}, 0.15);
         p.r = std::min(p.r, p.a);
         p.g = std::min(p.g, p.a);
         p.b = std::min(p.b, p.a);

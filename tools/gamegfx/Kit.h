@@ -46,8 +46,10 @@ double Cover(double d);
 
 // A rounded window of w x h in a gold moulding, its body deep blue.
 Picture Window(int w, int h, double radius = 20, double rim = 9);
-// A pill button of w x h lettered with `label`.
-Picture Button(const Fonts& fonts, int w, int h, const Tint& tint, const std::string& label);
+// A pill button of w x h lettered with `label` at `pixels` (0: half its height), centred on
+// labelX (0: its middle).
+Picture Button(const Fonts& fonts, int w, int h, const Tint& tint, const std::string& label, int pixels = 0,
+               int labelX = 0);
 
 struct Letters {
     Rgba top, bottom, outline; // straight colours, alpha 1

@@ -5,7 +5,7 @@
 namespace gamegfx {
 
 // The head-up panels. 1270 x 64: the top bar with the coin counter's well at (512..634, 12..56),
-// the score's at (866..992, 23..51) and the level's at (1012..1098, 23..51), each lettered.
+// the score's at (866..993, 24..52) and the level's at (1016..1092, 24..52), each lettered.
 Picture TopPanel(const Fonts& fonts);
 // 160 x 637: the frame behind the six 140 x 104 power-up buttons stacked 106 apart.
 Picture LeftPanel();
@@ -15,7 +15,7 @@ Picture BonusPanel(const Fonts& fonts, bool life);
 Picture BottomPanel();
 // 24 x 304: a full-height fill, shown from the bottom up.
 Picture BarFill(bool life);
-// 116 x 46: the lettered menu button.
+// 150 x 46: the lettered menu button.
 Picture MenuButton(const Fonts& fonts);
 // 50 x 50: a gold star.
 Picture SmallStar();

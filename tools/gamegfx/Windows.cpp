@@ -69,8 +69,10 @@ Picture SummaryWindow(const Fonts& fonts) {
             const double line = std::max(std::abs(y - sy) - 0.6, std::abs(x - 203) - 150);
             c = Over(Scale(Col(120, 150, 205), 0.45 * Cover(line)), c);
         }
+        // The total's row framed in a fine gold line.
         const double total = Rect(x, y, 44, 327, 362, 366, 10);
-        if (total < 0.5) c = Over(Scale(Col(200, 150, 40), 0.22 * Cover(total)), c);
+        if (total < 0.5) c = Over(Scale(Col(230, 170, 60), 0.12 * Cover(total)), c);
+        c = Over(Scale(Col(235, 190, 95), 0.85 * Cover(std::abs(total) - 0.7)), c);
         return c;
     });
     OverlayCentred(pic, Lettered(fonts.Serif(), "Level Complete!", 34, kW - 60, 58, GoldLetters), kW / 2, 48);
@@ -128,7 +130,7 @@ Picture InGameMenuWindow(const Fonts& fonts) {
 }
 
 Picture InGameMenuButton(const Fonts& fonts, const std::string& label, const Tint& tint) {
-    return Button(fonts, 146, 52, tint, label);
+    return Button(fonts, 146, 52, tint, label, 20);
 }
 
 } // namespace gamegfx
