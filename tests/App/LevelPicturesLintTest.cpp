@@ -14,6 +14,7 @@
 #include "tests/support/Pixels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -252,6 +253,59 @@ TEST_F(LevelPictures, TextsStandOnDarkGround) {
         EXPECT_EQ(Alpha(p), 255) << spot.path << " " << spot.what;
         EXPECT_LT(Luma(p), 110) << spot.path << " " << spot.what;
     }
+}
+
+TEST_F(LevelPictures, TheHeadUpPanelsMeetAtTheirPlacesOnTheWideScreen) {
+    // Drawn the way the level screen places them, over a colour no picture uses.
+    plat::ResetPen();
+    plat::CurrentPen().r = 255, plat::CurrentPen().g = 0, plat::CurrentPen().b = 255;
+    plat::FillRect(-300, -100, 2000, 1000);
+    plat::ResetPen();
+    const auto draw = [](const std::string& path, float x, float y) {
+        const ImgRef img = Image(path);
+        if (img) DrawImg(*img, x, y);
+    };
+    draw(kLocal + "gfx/MainGame/TopPanel.png", -75, 0);
+    draw(kLocal + "gfx/mainGame/InGameMenuButton.png", -75 + 24, 8);
+    draw("gfx/gui/mainGame/LeftPanel.png", -171, 90);
+    for (int i = 0; i < 6; ++i)
+        draw(Button(i, "-Normal"), -171, 90 + 106 * i);
+    draw(kLocal + "gfx/mainGame/BonusPanel.png", 1061, 194);
+    draw("gfx/gui/mainGame/BottomPanel.png", -171, 727);
+    // The time bar at 60%: its lowest rows, drawn from the bottom of its place.
+    const ImgRef bar = Image("gfx/gui/mainGame/timeline.png");
+    ASSERT_NE(bar, nullptr);
+    const float h = 304 * 0.6f;
+    plat::DrawImageRect(*bar->GetImage(), 1061 + 90, 194 + 53, {0, 304 - h, 24, h}, {0, -(304 - h)});
+    const plat::Pixmap frame = plat::ReadFrame();
+    const auto backdrop = [&](float x, float y) {
+        const std::uint32_t p = At(frame, x, y);
+        return Red(p) > 240 && Green(p) < 16 && Blue(p) > 240;
+    };
+    // The power-up column stands on the bottom bar, which reaches the screen's foot.
+    for (float x = -170; x < -31; x += 7) {
+        EXPECT_FALSE(backdrop(x, 726)) << x;
+        EXPECT_FALSE(backdrop(x, 767)) << x;
+        EXPECT_FALSE(backdrop(x, 95)) << x; // the first button is at the column's top
+    }
+    // The top bar runs to the right edge, the time panel stays inside it.
+    EXPECT_FALSE(backdrop(1194, 10));
+    EXPECT_FALSE(backdrop(1194, 300));
+    EXPECT_FALSE(backdrop(1194, 767));
+    // The menu button shows on a 4:3 screen, which starts at x 0.
+    EXPECT_FALSE(backdrop(20, 30));
+    // The bar's fill shows in the lower part of the trough, the empty trough above it.
+    const std::uint32_t filled = At(frame, 1061 + 90 + 12, 194 + 53 + 300),
+                        empty = At(frame, 1061 + 90 + 12, 194 + 60);
+    EXPECT_GT(Blue(filled), 150);
+    EXPECT_LT(Luma(empty), 60);
+    EXPECT_GT(Blue(At(frame, 1061 + 90 + 12, 194 + 53 + 304 - h + 2)), 150);
+    EXPECT_LT(Blue(At(frame, 1061 + 90 + 12, 194 + 53 + 304 - h - 3)), 110);
+    // Where the bar is narrower than the trough, the trough's rim shows on both sides.
+    EXPECT_LT(Blue(At(frame, 1061 + 88, 194 + 300)), 130);
+    EXPECT_LT(Blue(At(frame, 1061 + 115.5f, 194 + 300)), 130);
+    if (const char* dir = std::getenv("QV_SHOT_DIR"))
+        plat::SavePixmapPng(std::string(dir) + "/LevelHud.png", frame);
 }
 
 struct TextFile {

@@ -130,7 +130,7 @@ Picture BonusPanel(const Fonts& fonts, const bool life) {
         }
         // The emblem on top and the word plaque at the foot.
         const Rgba emblem = life ? HeartIcon((x - 102) * 0.95, (y - 26) * 0.95)
-                                 : HourglassIcon((x - 102) * 1.05, (y - 25) * 1.05);
+                                 : HourglassIcon((x - 102) * 1.15, (y - 27) * 1.15);
         c = Over(emblem, c);
         const double plaque = Rect(x, y, 76, 367, 128, 393, 10);
         if (plaque < 0.5) c = Over(Scale(Well((y - 367) / 26, plaque), Cover(plaque)), c);
