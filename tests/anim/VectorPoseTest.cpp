@@ -178,6 +178,14 @@ TEST_F(VectorPoseTest, PoseBlockEntries) {
     EXPECT_NE(copy.box, back.box);
     EXPECT_EQ(copy.box->h, 4);
     EXPECT_FALSE(copy.tempBox);
+
+    // The debugging texts.
+    VectorStateRef shown = NewVectorState(100, 90, 2, 1, 45, 1, 0);
+    shown->Name = "up";
+    EXPECT_EQ(shown->ToString(), "(NAME: up)    (Dist, angle: 100.000000, 90.0000000)    "
+                                 "(Rot, scale: 45.0000000, 2.00000000, 1.00000000)    ");
+    EXPECT_EQ(NewAnimStep(shown, 2, 0.5f)->ToString(),
+              "(STATE: " + shown->ToString() + ", Per = 0.500000000 n = 2)");
 }
 
 TEST_F(VectorPoseTest, LoadedKeysKeepFileOrderAddedKeysAreSorted) {
