@@ -447,6 +447,23 @@ PartImage ArmImage(const Look& k, const int s, const bool bare) {
                 Set(cr, Darker(c, 0.55));
                 cairo_set_line_width(cr, 3);
                 cairo_stroke(cr);
+                if (bare) {
+                    // The shoulder guard rides on the arm.
+                    Ellipse(cr, s * 4, 6, 64, 46);
+                    FillVertical(cr, Lighter(k.gearColor, 0.35), Darker(k.gearColor, 0.3), -40, 52);
+                    Ellipse(cr, s * 4, 6, 64, 46);
+                    Set(cr, Darker(k.gearColor, 0.55));
+                    cairo_set_line_width(cr, 3);
+                    cairo_stroke(cr);
+                    for (int i = 0; i < 2; ++i) {
+                        cairo_move_to(cr, s * 4 - 56, 18 + i * 14);
+                        cairo_curve_to(cr, s * 4 - 20, 34 + i * 14, s * 4 + 20, 34 + i * 14, s * 4 + 56,
+                                       18 + i * 14);
+                    }
+                    Set(cr, WithAlpha(Darker(k.gearColor, 0.5), 0.7));
+                    cairo_set_line_width(cr, 2.5);
+                    cairo_stroke(cr);
+                }
             }};
 }
 
@@ -698,7 +715,8 @@ std::vector<VectorFigure> MakeCharacters() {
         {"AngeloChar", false, fair, Rgb(120, 74, 40), Rgb(90, 140, 80), Rgb(86, 150, 84), Rgb(230, 200, 120),
          lips, Hair::Curly, Beard::None, Headgear::None, Garb::Tunic, none, none, 0},
         {"AresChar", false, tan, Rgb(44, 30, 26), Rgb(120, 60, 30), Rgb(150, 40, 34), Rgb(220, 180, 90), lips,
-         Hair::Short, Beard::Short, Headgear::CrestHelmet, Garb::Armour, Rgb(196, 30, 34), Rgb(128, 132, 148), 0.2},
+         Hair::Short, Beard::Short, Headgear::CrestHelmet, Garb::Armour, Rgb(196, 30, 34), Rgb(128, 132, 148),
+         0.2},
         {"AtenaChar", true, fair, Rgb(110, 70, 40), Rgb(110, 130, 150), Rgb(236, 236, 228), Rgb(70, 110, 190),
          Rgb(200, 84, 90), Hair::Long, Beard::None, Headgear::AthenaHelmet, Garb::Dress, none,
          Rgb(200, 204, 214), 0},
