@@ -202,7 +202,7 @@ void HairFront(cairo_t* cr, const Look& k) {
     // Strands.
     for (int i = -3; i <= 3; ++i) {
         cairo_move_to(cr, i * 20, -240 + std::abs(i) * 6);
-        cairo_curve_to(cr, i * 24, -220, i * 30, -205, i * 34, -190);
+        cairo_curve_to(cr, i * 23, -230, i * 27, -222, i * 30, -212);
     }
     Set(cr, WithAlpha(Lighter(c, 0.4), 0.5));
     cairo_set_line_width(cr, 2);
@@ -623,11 +623,26 @@ PartImage EyelidsImage(const Look& k) {
 PartImage MouthImage(const Look& k, const int shape) {
     static const char* const kFiles[] = {"lipsa.png", "lipse.png", "lipsu.png"};
     return {kFiles[shape], -38, -28, 76, 60, [k, shape](cairo_t* cr) {
-                const Color patch = k.beard != Beard::None ? k.hair : k.skin;
+                // The face's own shade at the mouth: its radial light, 58% of the way out.
+                const Color lit = Lighter(k.skin, 0.18), shade = Darker(k.skin, 0.12);
+                const Color face{lit.r + (shade.r - lit.r) * 0.58, lit.g + (shade.g - lit.g) * 0.58,
+                                 lit.b + (shade.b - lit.b) * 0.58, 1};
+                const Color patch = k.beard != Beard::None ? k.hair : face;
                 const Color inside = Rgb(92, 22, 26);
                 if (k.beard == Beard::None) {
-                    Ellipse(cr, 0, 2, 26, 14);
-                    FillRadial(cr, patch, WithAlpha(patch, 0), 0, 2, 30);
+                    // Solid over the closed mouth, fading into the cheeks.
+                    Ellipse(cr, 0, 2, 30, 16);
+                    cairo_pattern_t* const fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+                    cairo_pattern_add_color_stop_rgba(fade, 0, patch.r, patch.g, patch.b, 1);
+                    cairo_pattern_add_color_stop_rgba(fade, 0.72, patch.r, patch.g, patch.b, 1);
+                    cairo_pattern_add_color_stop_rgba(fade, 1, patch.r, patch.g, patch.b, 0);
+                    cairo_matrix_t m;
+                    cairo_matrix_init_scale(&m, 1.0 / 30, 1.0 / 16);
+                    cairo_matrix_translate(&m, 0, -2);
+                    cairo_pattern_set_matrix(fade, &m);
+                    cairo_set_source(cr, fade);
+                    cairo_fill(cr);
+                    cairo_pattern_destroy(fade);
                 } else {
                     Ellipse(cr, 0, 2, 24, 13);
                     Set(cr, patch);
