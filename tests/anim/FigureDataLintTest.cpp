@@ -430,6 +430,18 @@ TEST_F(FigureDataLint, UnitFramesHoldTheCuesTheirUsersWaitFor) {
     }
 }
 
+TEST_F(FigureDataLint, AShippedFigureWithoutOneOfItsFilesEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* file : {"Gfxs.avo", "Vectors.avo", "Anims.avo"}) {
+        SCOPED_TRACE(file);
+        const qvtest::TempDir dir;
+        fs::copy("Game/gfx/Characters/KronosChar", dir / "KronosChar", fs::copy_options::recursive);
+        fs::remove(dir / (std::string("KronosChar/") + file));
+        EXPECT_EXIT(LoadAVObj(dir / "KronosChar/Vectors.avo"), testing::ExitedWithCode(255),
+                    "Error reading from stream");
+    }
+}
+
 TEST(FigureTool, WritesTheSameBytesOnEveryRun) {
     const qvtest::TempDir one, two;
     const std::string tool = std::string(QV_BINARY_DIR) + "/tools/qv_make_figures";
