@@ -505,10 +505,12 @@ void Cracks(cairo_t* cr, const double x0, const double y0, const double w, const
 
 VectorFigure MakeGiant() {
     VectorFigure f = NewFigure("gfx/backgrounds/Giants/Giant", {"rest", "reach", "sway"});
-    // A stone titan far behind the first stage, waist-deep in mist, its eyes glowing.
-    const Color stone = Rgb(128, 134, 156), moss = Rgb(96, 140, 100), mist = Rgb(224, 232, 246);
+    // A stone titan far behind the first stage, waist-deep in mist, its eyes glowing; far off, so
+    // small and pale with the air between.
+    f.unit = 0.6;
+    const Color stone = Rgb(146, 156, 184), moss = Rgb(120, 160, 136), mist = Rgb(228, 236, 248);
     const int body =
-        f.AddImage({"body.png", -390, -300, 780, 720, [=](cairo_t* cr) {
+        f.AddImage({"body.png", -390, -300, 780, 750, [=](cairo_t* cr) {
                         Muscled(cr, stone, 230, -280, 320);
                         Cracks(cr, -170, -250, 340, 380, 12, WithAlpha(Darker(stone, 0.5), 0.6), 7);
                         for (int i = 0; i < 6; ++i) {
