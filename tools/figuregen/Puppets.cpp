@@ -258,6 +258,7 @@ void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& given) {
         cairo_close_path(cr);
         FillOutlined(cr, k.tunic, 1.2);
         Part(cr, -w + 1, 0, w - 1, 0, 1.8, 1.8, Darker(k.tunic, 0.4));
+        if (k.sash.a > 0) Part(cr, w - 1, -30, -w + 2, -4, 2, 2, k.sash);
         if (k.head == HeadKind::Helmet || k.head == HeadKind::Turban) {
             RoundRect(cr, -w + 2, -30, 2 * w - 4, 18, 4);
             FillOutlined(cr, k.metal, 1);
@@ -277,6 +278,14 @@ void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& given) {
         FillOutlined(cr, Rgb(200, 40, 40), 0.8);
     }
     Head(cr, k, nx - std::sin(st.head * kDeg) * 2, ny - 10);
+    if (k.sash.a > 0) {
+        const double hx2 = nx - std::sin(st.head * kDeg) * 2, hy2 = ny - 10;
+        cairo_move_to(cr, hx2 - 9.5, hy2 - 4);
+        cairo_curve_to(cr, hx2 - 4, hy2 - 8, hx2 + 4, hy2 - 8, hx2 + 9.5, hy2 - 5);
+        Set(cr, k.sash);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke(cr);
+    }
     Arm(cr, k, nx, ny + 3, st.shF, st.elF, handF_x, handF_y, k.bones ? Rgb(230, 224, 204) : k.tunic);
     WeaponAt(cr, k, st, handF_x, handF_y, st.shF + st.elF);
     cairo_pop_group_to_source(cr);
