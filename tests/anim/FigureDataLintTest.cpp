@@ -413,14 +413,13 @@ TEST_F(FigureDataLint, UnitFramesHoldTheCuesTheirUsersWaitFor) {
     for (const Mouth& m : {Mouth{"Dragon", -27, -45}, Mouth{"Griffin", -27, -25}}) {
         SCOPED_TRACE(m.name);
         const RasterAnimRef a = FindRasterAnimByName(m.name);
-        plat::Pixmap px;
-        const std::string atlas = "Game/gfx/animations/" + std::string(m.name) + ".png";
-        ASSERT_TRUE(plat::LoadPixmap(atlas, px)) << atlas;
         for (const int frame : seq(m.name, 2).Frames) {
-            const ImgRef img = a->FrameImg(frame);
-            ASSERT_TRUE(img);
-            const int x = static_cast<int>(img->x + a->FrameHandleX(frame)) + m.dx;
-            const int y = static_cast<int>(img->y + a->FrameHandleY(frame)) + m.dy;
+            plat::Pixmap px;
+            const std::string path = "Game/gfx/animations/" + std::string(m.name) + "/" + m.name + "_" +
+                                     (frame < 10 ? "0" : "") + IntToStr(frame) + ".png";
+            ASSERT_TRUE(plat::LoadPixmap(path, px)) << path;
+            const int x = static_cast<int>(a->FrameHandleX(frame)) + m.dx;
+            const int y = static_cast<int>(a->FrameHandleY(frame)) + m.dy;
             int opaque = 0;
             for (int j = y - 4; j <= y + 4; ++j)
                 for (int i = x - 4; i <= x + 4; ++i)
@@ -455,7 +454,7 @@ TEST(FigureTool, WritesTheSameBytesOnEveryRun) {
         const std::string rel = fs::relative(entry.path(), one.path()).string();
         EXPECT_EQ(qvtest::ReadAll(entry.path().string()), qvtest::ReadAll(two / rel)) << rel;
     }
-    EXPECT_GT(files, 200u);
+    EXPECT_GT(files, 500u);
 }
 
 } // namespace

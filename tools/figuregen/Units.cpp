@@ -5,7 +5,6 @@
 #include "tools/figuregen/Puppets.h"
 #include "tools/figuregen/TextOut.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -671,53 +670,21 @@ const std::vector<Animation>& Animations() {
     return all;
 }
 
-// Every animation's frames share one atlas picture, "gfx/animations/<Name>.png", with its list of
-// parts beside it: one file to read per animation instead of one per frame.
-constexpr int kGap = 2; // clear pixels between parts, so that filtering never bleeds across
-constexpr int kAtlasWidth = 1024;
-
-int Columns(const Animation& a) {
-    return std::max(1, std::min(a.frameCount, kAtlasWidth / (a.w + kGap)));
-}
-
-void PartAt(const Animation& a, const int i, int& x, int& y) {
-    x = (i % Columns(a)) * (a.w + kGap);
-    y = (i / Columns(a)) * (a.h + kGap);
-}
-
-std::string PartName(const int i) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "F%02d", i);
-    return buf;
-}
-
 std::string FramePath(const Animation& a, const int i) {
-    return "gfx/animations/" + a.name + ".png|" + PartName(i);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "_%02d.png", i);
+    return "gfx/animations/" + a.name + "/" + a.name + buf;
 }
 
 } // namespace
 
 void AddUnitJobs(const std::string& gameDir, std::vector<std::function<bool()>>& jobs) {
     for (const Animation& a : Animations())
-        jobs.push_back([&a, gameDir] {
-            const int rows = (a.frameCount + Columns(a) - 1) / Columns(a);
-            Canvas atlas(Columns(a) * (a.w + kGap) - kGap, rows * (a.h + kGap) - kGap, 0, 0);
-            TextOut list;
-            for (int i = 0; i < a.frameCount; ++i) {
-                int x, y;
-                PartAt(a, i, x, y);
-                cairo_save(atlas.cr);
-                cairo_rectangle(atlas.cr, x, y, a.w, a.h);
-                cairo_clip(atlas.cr);
-                cairo_translate(atlas.cr, x + a.hx, y + a.hy);
-                a.paint(atlas.cr, i);
-                cairo_restore(atlas.cr);
-                for (const std::string& line : {Int(i), PartName(i), Int(x), Int(y), Int(a.w), Int(a.h)})
-                    list.Line(line);
-            }
-            const std::string base = gameDir + "/gfx/animations/" + a.name;
-            return SavePng(atlas.surface, base + ".png") && list.Write(base + ".txt");
-        });
+        for (int i = 0; i < a.frameCount; ++i)
+            jobs.push_back([&a, i, gameDir] {
+                return PaintPng(gameDir + "/" + FramePath(a, i), a.w, a.h, a.hx, a.hy,
+                                [&a, i](cairo_t* cr) { a.paint(cr, i); });
+            });
 }
 
 bool WriteUnitFiles(const std::string& gameDir) {
