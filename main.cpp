@@ -1,9 +1,13 @@
 // The program is the game library; this file hands control to it, naming the objects of the
 // subsystems above the framework in the boot's creation order.
 #include "App/shell/Boot.h"
+#include "App/shell/MenuHooks.h"
 #include "effects/CaptionsLoader.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "screens/Credits.h"
+#include "screens/Options.h"
+#include "screens/Splash.h"
 
 #include <unistd.h>
 
@@ -16,6 +20,11 @@ TCaptionsLoader* TheCaptionsLoader = nullptr;
 int main() {
     // Every relative game path starts in the program's own folder.
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
-    SetBootObjects({[] { TheCaptionsLoader = CreateCaptionsLoader().release(); }, {}});
+    SetBootObjects({[] {
+                        CreateOptionsPopUp();
+                        TheCaptionsLoader = CreateCaptionsLoader().release();
+                    },
+                    [] { CreateCreditsScreen(); }});
+    SetMenuHooks({RunTheSplash, {}});
     AppMain();
 }

@@ -80,11 +80,12 @@ TEST_F(SettingsTest, EntriesAreReadWithoutCaseAndWhatTheFileCannotGiveKeepsItsDe
         {"soundvolume = 0.3\n", 0.3f, 0.7f, 1, 1, 1, 1},
         {"SOUNDVOLUME = 0.5\nFullscreen = 1.9\nmusicon = 0\n", 0.5f, 0.7f, 1, 0, 1, 1},
         {"SoundVolume = 0,5\nMusicVolume = 1\nFullScreen = 7\n", 0, 1, 7, 1, 1, 1},
-        {"MusicVolume = 0\nSoundVolume = 0.0\nMusicOn = 0\nSoundOn = 0\nTutorialOn = 0\nFullScreen = 0\n", 0, 0, 0,
-         0, 0, 0},
+        {"MusicVolume = 0\nSoundVolume = 0.0\nMusicOn = 0\nSoundOn = 0\nTutorialOn = 0\nFullScreen = 0\n", 0,
+         0, 0, 0, 0, 0},
         // Entries inside a block are not the top level's.
         {"Options{\n\tSoundOn = 0\n}\nTutorialOn = 0\n", 0.7f, 0.7f, 1, 1, 1, 0},
-        {"SoundVolume = loud\nMusicVolume =\nMusicOn = off\nSoundOn = \"\"\nTutorialOn = yes\n", 0.7f, 0.7f, 1, 1, 1, 1},
+        {"SoundVolume = loud\nMusicVolume =\nMusicOn = off\nSoundOn = \"\"\nTutorialOn = yes\n", 0.7f, 0.7f,
+         1, 1, 1, 1},
         {"", 0.7f, 0.7f, 1, 1, 1, 1},
         {"\x01\x02 {{ = ; , }\xff\xfe", 0.7f, 0.7f, 1, 1, 1, 1},
     };

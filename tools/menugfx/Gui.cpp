@@ -22,7 +22,8 @@ const Tint Red{Col(255, 130, 100), Col(160, 25, 20)};
 const Tint Gold{Col(255, 225, 130), Col(185, 110, 20)};
 const Tint Grey{Col(175, 175, 180), Col(85, 85, 95)};
 
-double BoxDistance(const double x, const double y, const double halfW, const double halfH, const double radius) {
+double BoxDistance(const double x, const double y, const double halfW, const double halfH,
+                   const double radius) {
     const double qx = std::abs(x) - (halfW - radius), qy = std::abs(y) - (halfH - radius);
     const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
     return outside + std::min(std::max(qx, qy), 0.0) - radius;
@@ -75,7 +76,8 @@ Picture Window(const Fonts& fonts, const int w, const int h, const std::string& 
     return pic;
 }
 
-void Inset(Picture& pic, const int left, const int top, const int right, const int bottom, const double radius) {
+void Inset(Picture& pic, const int left, const int top, const int right, const int bottom,
+           const double radius) {
     const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
     const double hw = (right - left) / 2.0, hh = (bottom - top) / 2.0;
     for (int y = std::max(top - 2, 0); y < std::min(bottom + 2, pic.h); ++y) {
@@ -118,15 +120,15 @@ Picture Button(const Fonts& fonts, const int w, const int h, const Tint& tint, c
         3);
     if (!label.empty()) {
         const Letters white{Col(255, 255, 245), Col(255, 232, 170), Scale(tint.dark, 0.45), 2, 1};
-        const Picture word = Lettered(fonts.Bold(), label, static_cast<int>(h * 0.62), w - 2 * static_cast<int>(rim) - 10,
-                                      h + 6, white);
+        const Picture word = Lettered(fonts.Bold(), label, static_cast<int>(h * 0.62),
+                                      w - 2 * static_cast<int>(rim) - 10, h + 6, white);
         OverlayCentred(pic, word, w / 2, h / 2);
     }
     return pic;
 }
 
-Picture Lettered(const std::string& font, const std::string& text, const int pixels, const int maxW, const int maxH,
-                 const Letters& style) {
+Picture Lettered(const std::string& font, const std::string& text, const int pixels, const int maxW,
+                 const int maxH, const Letters& style) {
     LetteringStyle look;
     look.top = Straight(style.top);
     look.bottom = Straight(style.bottom);

@@ -79,7 +79,8 @@ Picture Switch(const bool on) {
             c = Mix(c, Col(0, 0, 0), Smooth(-8, -3, d) * 0.4 * Clamp01(0.5 - y / 16));
         }
         if (on) {
-            const double tick = std::min(SegmentDistance(x, y, -8, 0, -2.5, 6.5), SegmentDistance(x, y, -2.5, 6.5, 8.5, -7.5));
+            const double tick = std::min(SegmentDistance(x, y, -8, 0, -2.5, 6.5),
+                                         SegmentDistance(x, y, -2.5, 6.5, 8.5, -7.5));
             const Rgba green = Mix(Col(190, 255, 120), Col(40, 170, 40), Clamp01((y + 8) / 16));
             c = Over(Scale(Col(120, 255, 90), std::exp(-tick * tick / 14) * 0.45), c);
             c = Over(Scale(green, Clamp01(3.2 - tick)), c);
@@ -94,7 +95,8 @@ Picture VolumeStep(const bool plus) {
         const double bar = BoxDistance(x, y, 7.5, 2, 1);
         const double upright = plus ? BoxDistance(x, y, 2, 7.5, 1) : 1e9;
         const double sign = std::min(bar, upright);
-        c = Over(Scale(Col(0, 20, 60), Clamp01(1.5 - BoxDistance(x, y - 1, 8.5, 3, 1)) * (plus ? 0 : 0.4)), c);
+        c = Over(Scale(Col(0, 20, 60), Clamp01(1.5 - BoxDistance(x, y - 1, 8.5, 3, 1)) * (plus ? 0 : 0.4)),
+                 c);
         return Over(Scale(Col(255, 255, 240), Clamp01(0.5 - sign)), c);
     });
 }
@@ -103,7 +105,8 @@ Picture BarTrough() {
     return m3gfx::Paint(130, 24, [](double x, double y) {
         const double d = BoxDistance(x, y, 64.5, 11.5, 11.5);
         if (d > 0.5) return Rgba{};
-        Rgba c = d > -2 ? Moulding(-d, 2, y, 12) : Mix(Col(4, 8, 24), Col(24, 36, 70), Clamp01((y + 12) / 24));
+        Rgba c =
+            d > -2 ? Moulding(-d, 2, y, 12) : Mix(Col(4, 8, 24), Col(24, 36, 70), Clamp01((y + 12) / 24));
         return Scale(c, Clamp01(0.5 - d));
     });
 }

@@ -27,8 +27,8 @@ double HillY(double x) {
     return 540 + 0.0004 * (x - 683) * (x - 683);
 }
 double NearY(double x) {
-    return 700 - 150 * std::exp(-std::pow((x - 120) / 260, 2)) - 130 * std::exp(-std::pow((x - 1270) / 230, 2)) +
-           14 * Fractal(x / 90, 2.5, 71);
+    return 700 - 150 * std::exp(-std::pow((x - 120) / 260, 2)) -
+           130 * std::exp(-std::pow((x - 1270) / 230, 2)) + 14 * Fractal(x / 90, 2.5, 71);
 }
 double FarY(double x) {
     return 440 - 110 * Fractal(x / 230, 0.3, 51) - 25 * std::sin(x / 170);
@@ -54,10 +54,12 @@ std::vector<House> MakeTown() {
         const double base = HillY(cx) + 14 + dice.real(0, 30);
         const double wall = dice.real(26, 40), roof = dice.real(18, 30);
         const int kind = static_cast<int>(dice.real(0, 4));
-        town.push_back({cx - w / 2, cx + w / 2, base, base - wall, base - wall - roof, walls[kind], roofs[kind]});
+        town.push_back(
+            {cx - w / 2, cx + w / 2, base, base - wall, base - wall - roof, walls[kind], roofs[kind]});
     }
     // Nearer houses stand lower on the slope and are drawn later.
-    std::stable_sort(town.begin() + 4, town.end(), [](const House& a, const House& b) { return a.base < b.base; });
+    std::stable_sort(town.begin() + 4, town.end(),
+                     [](const House& a, const House& b) { return a.base < b.base; });
     return town;
 }
 
@@ -109,7 +111,8 @@ Picture Scene(const bool night) {
             const double sun = std::hypot(x - 1120, y - 120);
             if (night) {
                 const double star = Noise(std::floor(x / 7), std::floor(y / 7), 11);
-                const double twinkle = Clamp01(1.6 - std::hypot(std::fmod(x, 7.0) - 3.5, std::fmod(y, 7.0) - 3.5));
+                const double twinkle =
+                    Clamp01(1.6 - std::hypot(std::fmod(x, 7.0) - 3.5, std::fmod(y, 7.0) - 3.5));
                 if (star > 0.94 && y < 460) c = Mix(c, Col(255, 255, 235), twinkle * (star - 0.94) * 16);
                 c = Mix(c, Col(120, 130, 200), std::exp(-sun / 120) * 0.5);
                 c = Mix(c, Col(250, 245, 220), Clamp01(46 - sun));
@@ -118,20 +121,26 @@ Picture Scene(const bool night) {
                 c = Mix(c, Col(255, 255, 235), Clamp01(50 - sun));
             }
             const double cloud = Smooth(0.56, 0.78, Fractal(x / 260, y / 80, 41)) * Smooth(470, 300, y);
-            const Rgba cloudColour = night ? Col(70, 70, 120) : Mix(Col(255, 255, 255), Col(190, 200, 220), Noise(x / 40, y / 25, 43));
+            const Rgba cloudColour =
+                night ? Col(70, 70, 120)
+                      : Mix(Col(255, 255, 255), Col(190, 200, 220), Noise(x / 40, y / 25, 43));
             c = Mix(c, cloudColour, cloud * (night ? 0.5 : 0.9));
             // Far mountains with snow, then hazy hills.
             const double far = FarY(x);
             if (y > far) {
-                Rgba m = night ? Col(34, 36, 80) : Mix(Col(130, 160, 205), Col(160, 185, 215), Smooth(far, far + 120, y));
+                Rgba m = night ? Col(34, 36, 80)
+                               : Mix(Col(130, 160, 205), Col(160, 185, 215), Smooth(far, far + 120, y));
                 const double snow = (18 + 10 * Noise(x / 20, 0, 52)) * Smooth(410, 350, far);
                 if (y < far + snow) m = Mix(m, night ? Col(120, 120, 170) : Col(250, 252, 255), 0.85);
                 c = m;
             }
-            if (y > MidY(x)) c = night ? Col(24, 30, 62) : Mix(Col(120, 170, 130), Col(150, 190, 160), Noise(x / 30, y / 30, 62) * 0.5);
+            if (y > MidY(x))
+                c = night ? Col(24, 30, 62)
+                          : Mix(Col(120, 170, 130), Col(150, 190, 160), Noise(x / 30, y / 30, 62) * 0.5);
             // The town's hill, its houses and keep.
             if (y > HillY(x)) {
-                c = night ? Col(22, 40, 50) : Mix(Col(110, 175, 80), Col(80, 150, 60), Fractal(x / 60, y / 20, 63));
+                c = night ? Col(22, 40, 50)
+                          : Mix(Col(110, 175, 80), Col(80, 150, 60), Fractal(x / 60, y / 20, 63));
                 if (!night && std::fmod(x * 0.7 + y * 1.6, 44.0) < 2.5) c = Mix(c, Col(150, 200, 90), 0.5);
             }
             Rgba house;
@@ -139,13 +148,16 @@ Picture Scene(const bool night) {
             if (hit != None) c = night && hit == Building ? Mix(house, Col(20, 24, 60), 0.72) : house;
             // The flag on the tall tower.
             if (x > 682 && x < 684 && y > 290 && y < 318) c = Col(90, 60, 40);
-            if (x > 684 && x < 712 + 4 * std::sin(y / 4) && y > 290 && y < 306) c = night ? Col(80, 30, 40) : Col(210, 40, 40);
+            if (x > 684 && x < 712 + 4 * std::sin(y / 4) && y > 290 && y < 306)
+                c = night ? Col(80, 30, 40) : Col(210, 40, 40);
             // Near hills with their wood, framing the menu's panels.
             const double near = NearY(x);
             const double treeline = near - 22 - 30 * Noise(x / 14, 3, 72) - 20 * Noise(x / 55, 4, 73);
             if (y > treeline) {
-                Rgba wood = night ? Col(10, 24, 26) : Mix(Col(40, 110, 45), Col(20, 70, 35), Noise(x / 9, y / 9, 74));
-                wood = Mix(wood, night ? Col(30, 50, 60) : Col(120, 190, 80), Smooth(treeline + 8, treeline, y) * 0.6);
+                Rgba wood =
+                    night ? Col(10, 24, 26) : Mix(Col(40, 110, 45), Col(20, 70, 35), Noise(x / 9, y / 9, 74));
+                wood = Mix(wood, night ? Col(30, 50, 60) : Col(120, 190, 80),
+                           Smooth(treeline + 8, treeline, y) * 0.6);
                 c = wood;
             }
             if (y > near) {
@@ -186,7 +198,8 @@ Picture SplashCard(const Fonts& fonts) {
     const Letters gold{Col(255, 240, 170), Col(225, 140, 30), Col(50, 24, 6), 6, 4};
     OverlayCentred(pic, Lettered(fonts.Serif(), "Quorvane II", 120, 1000, 220, gold), 683, 340);
     const Letters pale{Col(235, 240, 255), Col(170, 190, 230), Col(10, 16, 40), 3, 2};
-    OverlayCentred(pic, Lettered(fonts.SerifItalic(), "Match the gems, save the town", 40, 900, 80, pale), 683, 470);
+    OverlayCentred(pic, Lettered(fonts.SerifItalic(), "Match the gems, save the town", 40, 900, 80, pale),
+                   683, 470);
     return pic;
 }
 
