@@ -25,12 +25,21 @@ double SegmentDistance(double x, double y, double ax, double ay, double bx, doub
     return std::hypot(x - ax - t * dx, y - ay - t * dy);
 }
 
-// A five-pointed star, point up: above 0 inside.
+// A five-pointed star, point up: the distance inside its edge (negative outside).
 double StarInside(double x, double y, double outer) {
-    const double angle = std::atan2(x, -y) / (2 * kPi) * 5;
-    const double tooth = 1 - std::abs(angle - std::floor(angle) - 0.5) * 2; // 1 at a point
-    const double radius = outer * (0.42 + 0.58 * tooth * tooth);
-    return radius - std::hypot(x, y);
+    // Folded into one tenth of the turn, the edge is one straight line from a point to a notch.
+    const double inner = outer * 0.42;
+    const double sector = 2 * kPi / 10;
+    double angle = std::atan2(x, -y);
+    angle = std::fmod(angle + 2 * kPi, 2 * sector);
+    if (angle > sector) angle = 2 * sector - angle;
+    const double r = std::hypot(x, y);
+    const double px = r * std::sin(angle), py = r * std::cos(angle);
+    // The edge from the point (0, outer) to the notch at the sector's side.
+    const double ax = 0, ay = outer, bx = inner * std::sin(sector), by = inner * std::cos(sector);
+    const double ex = bx - ax, ey = by - ay;
+    const double cross = (px - ax) * ey - (py - ay) * ex;
+    return cross / std::hypot(ex, ey);
 }
 
 Rgba Moulding(double depth, double width, double y, double halfH) {
