@@ -12,6 +12,7 @@
 #include "App/Mouse.h"
 #include "App/Paths.h"
 #include "App/ProcessList.h"
+#include "App/ProfileHooks.h"
 #include "App/RegVars.h"
 #include "App/Settings.h"
 #include "App/Sound.h"

@@ -5,6 +5,7 @@
 #include "App/FrameTime.h"
 #include "App/Loader.h"
 #include "App/Paths.h"
+#include "App/ProfileHooks.h"
 #include "App/Sound.h"
 #include "App/StandIns.h"
 #include "platform/Draw.h"
