@@ -10,6 +10,8 @@
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
+#include <memory>
+
 TEnterName* EnterName = nullptr;
 
 namespace {
@@ -94,7 +96,10 @@ void TEnterName::Interface() {
 }
 
 void CreateEnterNamePopUp() {
-    EnterName = new TEnterName();
+    // Made anew by every boot; the one made before goes.
+    static std::unique_ptr<TEnterName> made;
+    made = std::make_unique<TEnterName>();
+    EnterName = made.get();
     EnterName->Init(103, "EnterName", true);
 }
 

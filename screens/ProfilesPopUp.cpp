@@ -8,6 +8,8 @@
 #include "screens/EnterName.h"
 #include "screens/YesOrNo.h"
 
+#include <memory>
+
 namespace {
 constexpr int NameCentre = 150; // from the row's left edge
 }
@@ -88,6 +90,9 @@ void TProfiles::Interface() {
 }
 
 void CreateProfilesPopUp() {
-    Profiles = new TProfiles();
+    // Made anew by every boot; the one made before goes.
+    static std::unique_ptr<TProfiles> made;
+    made = std::make_unique<TProfiles>();
+    Profiles = made.get();
     Profiles->Init(102, "Profiles", true);
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <memory>
+
 TScores* Scores = nullptr;
 
 namespace {
@@ -85,6 +87,9 @@ void TScores::Interface() {
 }
 
 void CreateScoresPopUp() {
-    Scores = new TScores();
+    // Made anew by every boot; the one made before goes.
+    static std::unique_ptr<TScores> made;
+    made = std::make_unique<TScores>();
+    Scores = made.get();
     Scores->Init(105, "Scores", true);
 }

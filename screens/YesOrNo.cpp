@@ -4,6 +4,8 @@
 #include "App/TextStyles.h"
 #include "platform/Input.h"
 
+#include <memory>
+
 TYesOrNo* YesOrNo = nullptr;
 
 void DoNothing() {}
@@ -53,7 +55,10 @@ void TYesOrNo::OnHide() {
 }
 
 void CreateYesOrNoPopUp() {
-    YesOrNo = new TYesOrNo();
+    // Made anew by every boot; the one made before goes.
+    static std::unique_ptr<TYesOrNo> made;
+    made = std::make_unique<TYesOrNo>();
+    YesOrNo = made.get();
     YesOrNo->Init(104, "YesOrNo", true);
 }
 
