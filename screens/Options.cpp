@@ -124,23 +124,27 @@ void TOptions::SwitchScreen() {
     ClearButtons();
 }
 
-// The twin enabled now must not take the same click.
+// The twin enabled now must not take the same click, and has its place at once: a disabled
+// widget's place is not kept up to date.
 void TOptions::SwitchMusic() {
     Settings.MusicOn = Flipped(Settings.MusicOn);
     UpdateButtons();
     ClearButtons();
+    Calculate();
 }
 
 void TOptions::SwitchSFX() {
     Settings.SoundOn = Flipped(Settings.SoundOn);
     UpdateButtons();
     ClearButtons();
+    Calculate();
 }
 
 void TOptions::SwitchTutorial() {
     Settings.TutorialOn = Flipped(Settings.TutorialOn);
     UpdateButtons();
     ClearButtons();
+    Calculate();
 }
 
 void TOptions::GoCredits() {

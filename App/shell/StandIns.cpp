@@ -1,6 +1,3 @@
 #include "App/shell/StandIns.h"
 
-void SaveProfilesOnExit() {}
-void LoadProfiles() {}
-
 void ClearTutorialTip() {}

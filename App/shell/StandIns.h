@@ -4,8 +4,5 @@
 // code takes its place.
 #include "App/shell/Screen.h"
 
-void SaveProfilesOnExit(); // the profile list's save
-void LoadProfiles();       // the profiles popup reading every profile, once loading is done
-
 // The tutorial popup's shown tip, cleared at every change; there is no tutorial yet.
 void ClearTutorialTip();
