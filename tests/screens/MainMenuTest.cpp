@@ -18,7 +18,7 @@ TEST_F(MenuGame, TheGameStartsIntoTheDressedMenuAndGreetsItsFirstPlayer) {
     // No profile yet: the automatic one is made, saved and greeted.
     ASSERT_NE(CurrProfile, nullptr);
     EXPECT_EQ(CurrProfile->Name, "PLAYER");
-    EXPECT_EQ(MainMenuScreen->ProfileText->Text, "Welcome back, PLAYER!");
+    EXPECT_EQ(MainMenuScreen->ProfileText->Text, "Welcome, PLAYER!");
     EXPECT_NE(userFile("Profiles/Profiles.txt").find("\"PLAYER\""), std::string::npos);
     EXPECT_EQ(MainMenuScreen->CurrTown, CurrProfile->Town);
     // Every button has its picture, so each can be clicked.
