@@ -33,6 +33,7 @@ void TMainMenu::OnSetup() {
     SetupPlayerPanel();
     SetupMenu();
     TVarnLogo::Setup();
+    SetupTownDrawStandIn();
     // Last: the first change needs the iris.
     if (Crosser) Crosser->Setup();
 }

@@ -4,12 +4,19 @@
 #include "App/image/Img.h"
 #include "platform/Draw.h"
 
+namespace {
+ImgRef Backdrop;
+}
+
+void SetupTownDrawStandIn() {
+    Backdrop = LoadImgPath(GetBaseDir() + "gfx/gui/MainMenu/TownBackdrop.jpg");
+}
+
 void DrawTownStandIn(const TTownStandIn& town) {
-    static const ImgRef backdrop = LoadImgPath(GetBaseDir() + "gfx/gui/MainMenu/TownBackdrop.jpg");
-    if (!backdrop || !backdrop->GetImage()) {
+    if (!Backdrop || !Backdrop->GetImage()) {
         town.Draw();
         return;
     }
     plat::ResetPen();
-    DrawImg(*backdrop, -171, 0);
+    DrawImg(*Backdrop, -171, 0);
 }

@@ -32,6 +32,24 @@ TEST_F(MenuGame, TheGameStartsIntoTheDressedMenuAndGreetsItsFirstPlayer) {
     // The logo plays once, from a second after the first entry.
     Frames(600);
     EXPECT_EQ(MainMenuScreen->Logo.State, 5);
+    // The town's picture fills the wide window behind the menu; the title stands over it.
+    plat::Pixmap backdrop;
+    ASSERT_TRUE(plat::LoadPixmap("Game/gfx/gui/MainMenu/TownBackdrop.jpg", backdrop));
+    const plat::Pixmap frame = plat::ReadFrame();
+    ASSERT_EQ(frame.width, 1366);
+    for (const auto& [x, y] : {std::pair{5, 300}, std::pair{683, 260}, std::pair{1360, 420}}) {
+        SCOPED_TRACE(::testing::Message() << x << ", " << y);
+        const std::uint32_t shown = frame.at(x, y), drawn = backdrop.at(x, y);
+        for (const int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFF), static_cast<int>((drawn >> shift) & 0xFF),
+                        3);
+    }
+    int gold = 0; // of the title's box, over a sky that is blue
+    for (int y = 60; y < 140; ++y)
+        for (int x = 420; x < 950; ++x)
+            gold += static_cast<int>((frame.at(x, y) >> 16) & 0xFF) >
+                    static_cast<int>(frame.at(x, y) & 0xFF) + 60;
+    EXPECT_GT(gold, 80 * 530 / 5);
 }
 
 TEST_F(MenuGame, EachButtonOpensItsPopUpAndTheMenuComesBack) {
