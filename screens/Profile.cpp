@@ -1,10 +1,10 @@
 #include "screens/Profile.h"
 
+#include "App/shell/Control.h"
 #include "App/base/Convert.h"
 #include "App/base/Paths.h"
-#include "App/config/UserFolder.h"
 #include "App/formats/TextHelpers.h"
-#include "App/shell/Control.h"
+#include "App/config/UserFolder.h"
 #include "match3/M3Game.h"
 #include "match3/M3Host.h"
 #include "match3/M3Level.h"
