@@ -1,9 +1,9 @@
 #include "screens/EnterName.h"
 
-#include "App/Convert.h"
-#include "App/FrameTime.h"
-#include "App/Paths.h"
-#include "App/TextStyles.h"
+#include "App/base/Convert.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
+#include "App/text/TextStyles.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Utf8.h"

@@ -2,7 +2,7 @@
 // A player's save game: where play stands, money, score, mode, hit points, power-up charges,
 // the town, the tips still pending and the dialogs already shown. It also decides which screen
 // follows which (the FLOW_ functions).
-#include "App/BlockFile.h"
+#include "App/formats/BlockFile.h"
 #include "screens/TownStandIn.h"
 #include "screens/TutorialTipsStandIn.h"
 

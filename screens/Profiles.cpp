@@ -1,10 +1,10 @@
 // The profile list: reading it at start, saving it, making, picking and deleting profiles.
 #include "screens/Profiles.h"
 
-#include "App/BlockFile.h"
-#include "App/Convert.h"
-#include "App/Tunables.h"
-#include "App/UserFolder.h"
+#include "App/base/Convert.h"
+#include "App/config/Tunables.h"
+#include "App/config/UserFolder.h"
+#include "App/formats/BlockFile.h"
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 #include "screens/EnterName.h"

@@ -2,9 +2,9 @@
 // New, Delete and OK buttons.
 #include "screens/Profiles.h"
 
-#include "App/Mouse.h"
-#include "App/Paths.h"
-#include "App/TextStyles.h"
+#include "App/base/Paths.h"
+#include "App/image/Mouse.h"
+#include "App/text/TextStyles.h"
 #include "screens/EnterName.h"
 #include "screens/YesOrNo.h"
 

@@ -1,9 +1,9 @@
 #include "screens/Scores.h"
 
-#include "App/Convert.h"
-#include "App/Paths.h"
-#include "App/TextStyles.h"
-#include "App/UIText.h"
+#include "App/base/Convert.h"
+#include "App/base/Paths.h"
+#include "App/scene/UIText.h"
+#include "App/text/TextStyles.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 

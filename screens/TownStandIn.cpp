@@ -1,6 +1,6 @@
 #include "screens/TownStandIn.h"
 
-#include "App/Convert.h"
+#include "App/base/Convert.h"
 #include "platform/Draw.h"
 
 #include <algorithm>

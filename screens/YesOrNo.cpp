@@ -1,7 +1,7 @@
 #include "screens/YesOrNo.h"
 
-#include "App/Paths.h"
-#include "App/TextStyles.h"
+#include "App/base/Paths.h"
+#include "App/text/TextStyles.h"
 #include "platform/Input.h"
 
 #include <memory>

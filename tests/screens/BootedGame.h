@@ -2,13 +2,13 @@
 // The real boot in this process on a copy of the game's data, headless, in a 1366 x 768 window,
 // on a hand-driven clock, with the profile popups made where the program makes them, and
 // pictures of known sizes for the popups so clicks land where the layout puts them.
-#include "App/Boot.h"
-#include "App/Control.h"
-#include "App/Crosser.h"
-#include "App/ProfileHooks.h"
-#include "App/RegVars.h"
-#include "App/StandIns.h"
-#include "App/UserFolder.h"
+#include "App/config/RegVars.h"
+#include "App/config/UserFolder.h"
+#include "App/shell/Boot.h"
+#include "App/shell/Control.h"
+#include "App/shell/Crosser.h"
+#include "App/shell/ProfileHooks.h"
+#include "App/shell/StandIns.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Window.h"

@@ -2,7 +2,7 @@
 // pushed keys, typed text and mouse events.
 #include "tests/screens/BootedGame.h"
 
-#include "App/Mouse.h"
+#include "App/image/Mouse.h"
 #include "platform/Utf8.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // A profile's own file and the list file, byte for byte, and what reading gives back.
-#include "App/BlockFile.h"
+#include "App/formats/BlockFile.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 

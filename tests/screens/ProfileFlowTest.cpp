@@ -1,5 +1,5 @@
 // Which screen follows which, and where the profile stands after each step.
-#include "App/Crosser.h"
+#include "App/shell/Crosser.h"
 #include "match3/M3Level.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"

@@ -1,6 +1,6 @@
 // The profile list at start: damaged, cut-off, missing and misplaced files cost only their own
 // profile, and what goes wrong while writing never leaves a half-written list.
-#include "App/Tunables.h"
+#include "App/config/Tunables.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
