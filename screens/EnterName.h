@@ -1,7 +1,7 @@
 #pragma once
 // The name entry popup ("EnterName", id 103): a typed name makes a new profile.
-#include "App/shell/Screen.h"
 #include "App/scene/UIImage.h"
+#include "App/shell/Screen.h"
 #include "screens/TownStandIn.h"
 
 #include <string>

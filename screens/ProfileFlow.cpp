@@ -2,8 +2,8 @@
 // they are needed, so a screen that does not exist yet leaves play where it is.
 #include "screens/Profile.h"
 
-#include "App/shell/Control.h"
 #include "App/base/Convert.h"
+#include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
 #include "App/shell/Screen.h"
 #include "screens/Scores.h"

@@ -1,10 +1,10 @@
 // The profile list: reading it at start, saving it, making, picking and deleting profiles.
 #include "screens/Profiles.h"
 
-#include "App/formats/BlockFile.h"
 #include "App/base/Convert.h"
 #include "App/config/Tunables.h"
 #include "App/config/UserFolder.h"
+#include "App/formats/BlockFile.h"
 #include "platform/Files.h"
 #include "platform/Utf8.h"
 #include "screens/EnterName.h"
@@ -44,20 +44,6 @@ void ReportSkipped(const std::string& path, const std::string& kept) {
     else
         std::printf("Profile skipped: %s (kept as %s)\n", ShortPath(path).c_str(), ShortPath(kept).c_str());
     std::fflush(stdout);
-}
-
-// Braces that close and quotes that end: a list cut short or damaged fails here.
-bool IsBalancedBlockText(std::string_view text) {
-    TTokenList tokens(text);
-    int depth = 0, quotes = 0;
-    while (!tokens.Empty()) {
-        const TTokenView token = tokens.Take();
-        if (token.MyType == TokQuote) ++quotes;
-        if (quotes % 2 == 1) continue;
-        if (token.T == "{") ++depth;
-        if (token.T == "}" && --depth < 0) return false;
-    }
-    return depth == 0 && quotes % 2 == 0;
 }
 
 // A name the menu may give a profile of its own accord.

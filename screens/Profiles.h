@@ -1,8 +1,8 @@
 #pragma once
 // The profiles popup ("Profiles", id 102) and the list it keeps: every profile, the current
 // one, the list file "Profiles/Profiles.txt" with one file per profile in the per-user folder.
-#include "App/shell/Screen.h"
 #include "App/scene/UIImage.h"
+#include "App/shell/Screen.h"
 #include "screens/Profile.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // New, Delete and OK buttons.
 #include "screens/Profiles.h"
 
-#include "App/image/Mouse.h"
 #include "App/base/Paths.h"
+#include "App/image/Mouse.h"
 #include "App/text/TextStyles.h"
 #include "screens/EnterName.h"
 #include "screens/YesOrNo.h"

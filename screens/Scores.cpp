@@ -2,8 +2,8 @@
 
 #include "App/base/Convert.h"
 #include "App/base/Paths.h"
-#include "App/text/TextStyles.h"
 #include "App/scene/UIText.h"
+#include "App/text/TextStyles.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 

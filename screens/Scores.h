@@ -1,8 +1,8 @@
 #pragma once
 // The score table ("Scores", id 105): six rows built from the profiles at every opening, best
 // score first, padded with placeholder rows.
-#include "App/shell/Screen.h"
 #include "App/scene/UIImage.h"
+#include "App/shell/Screen.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // The question popup ("YesOrNo", id 104): a question with OK and Cancel; the chosen function
 // runs once the popup has slid out.
-#include "App/shell/Screen.h"
 #include "App/scene/UIImage.h"
 #include "App/scene/UIText.h"
+#include "App/shell/Screen.h"
 
 #include <functional>
 #include <string>

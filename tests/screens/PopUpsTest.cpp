@@ -2,6 +2,7 @@
 // pushed keys, typed text and mouse events.
 #include "tests/screens/BootedGame.h"
 
+#include "App/config/Tunables.h"
 #include "App/image/Mouse.h"
 #include "platform/Utf8.h"
 
@@ -111,6 +112,25 @@ TEST_F(PopUpsTest, TheNameEntrysButtonsAndAListedName) {
     OpenNameEntry();
     Click(*EnterName->ButtonCancel, 182, 40);
     EXPECT_EQ(EnterName->PopUpStatus, 1);
+}
+
+TEST_F(PopUpsTest, WithoutAutomaticProfilesTheMenuAsksForTheFirstName) {
+    const int saved = AutoProfileCreate;
+    AutoProfileCreate = 0;
+    const TownRef town = CreateTown();
+    Profiles->CheckProfileAtMenu(town);
+    AutoProfileCreate = saved;
+    UntilShown(*EnterName);
+    EXPECT_EQ(EnterName->CurrTown, town);
+    Click(*EnterName->ButtonCancel, 182, 40);
+    EXPECT_EQ(EnterName->PopUpStatus, 2);
+    Type("ann");
+    Enter();
+    Frame();
+    ASSERT_NE(CurrProfile, nullptr);
+    EXPECT_EQ(CurrProfile->Name, "ANN");
+    EXPECT_EQ(CurrProfile->Town, town);
+    EXPECT_FALSE(userFile("Profiles/65-78-78.txt").empty());
 }
 
 TEST_F(PopUpsTest, TheQuestionsAnswerRunsOnlyOnceThePopupHasSlidOut) {

@@ -1,9 +1,9 @@
 #pragma once
 // A per-user folder of its own, the screens the flow names as plain stand-ins that record how
 // they were entered, tips and dialogs known by id, and a profile list with its texts.
+#include "App/config/UserFolder.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
-#include "App/config/UserFolder.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 #include "screens/Scores.h"
