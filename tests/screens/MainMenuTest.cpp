@@ -106,4 +106,23 @@ TEST_F(MenuGame, ExitAndYesSavesEverythingAndEndsWithZero) {
     EXPECT_NE(userFile("Profiles/Profiles.txt").find("PLAYER"), std::string::npos);
 }
 
+TEST_F(MenuGame, PlayWithoutAGameUnderWayAsksTheModeAndOkStartsANewGame) {
+    Boot();
+    Frames(2);
+    ASSERT_NE(CurrProfile, nullptr);
+    ASSERT_FALSE(CurrProfile->isAbleToContinue());
+    CurrProfile->Mode = 1;
+    Click(*MainMenuScreen->ButtonPlay);
+    auto& pickMode = *static_cast<TPickModeStandIn*>(PopUpNamed("PickMode"));
+    ASSERT_TRUE(IsShown(pickMode));
+    UntilShown(pickMode);
+    Click(*pickMode.ButtonOk);
+    UntilHidden(pickMode);
+    // A relaxed game from its first level; there is no intro to go to yet.
+    EXPECT_EQ(CurrProfile->Mode, 0);
+    EXPECT_EQ(CurrProfile->CurrStageID, 1);
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
+    EXPECT_EQ(Control.CurrScreen, MainMenu);
+}
+
 } // namespace
