@@ -1,5 +1,5 @@
 // The main menu over the real boot: the first player made and greeted, each button's popup
-// opened by a pushed click and closed again, and the exit question.
+// opened by a pushed click and closed again, the exit question and the mode choice of Play.
 #include "tests/screens/MenuGame.h"
 
 #include "platform/Draw.h"
