@@ -1,7 +1,6 @@
 // The options popup over the booted main menu: the volume steps and switches change the
 // settings at once, the screen switch reopens the window, OK writes them, and the credits leave
-// them unwritten and come back to the
-// menu with the popup still open.
+// them unwritten and come back to the menu with the popup still open.
 #include "tests/screens/MenuGame.h"
 
 #include "platform/Window.h"
