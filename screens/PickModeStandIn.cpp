@@ -8,10 +8,11 @@
 #include <memory>
 
 void TPickModeStandIn::OnSetup() {
-    const std::string local = GetBaseDir() + "local/" + LANG + "/gfx/";
     Panel = CreateUIImage(GetBaseDir() + "gfx/GUI/YesOrNo/ConfirmWindow.png", 308, 293, CenterPoint.get());
-    ButtonOk = CreateUILightButton(local + "options/WindowOkButton.png", 69, 135, Panel.get());
-    ButtonCancel = CreateUILightButton(local + "EnterName/ButtonCancel.png", 226, 135, Panel.get());
+    ButtonOk = CreateUILightButton(ReplacePathMacros("[BDIR]local/[LANG]/gfx/options/WindowOkButton.png"), 69,
+                                   135, Panel.get());
+    ButtonCancel = CreateUILightButton(ReplacePathMacros("[BDIR]local/[LANG]/gfx/EnterName/ButtonCancel.png"),
+                                       226, 135, Panel.get());
 }
 
 void TPickModeStandIn::Interface() {
