@@ -1,0 +1,4 @@
+#include "tools/backdropgen/Scenes.h"
+namespace bdgen {
+bool PaintClouds(const std::string&) { return true; }
+}

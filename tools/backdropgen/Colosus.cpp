@@ -1,0 +1,4 @@
+#include "tools/backdropgen/Scenes.h"
+namespace bdgen {
+bool PaintColosus(const std::string&) { return true; }
+}
