@@ -24,11 +24,13 @@ inline void CopyBackdropData(const TempDir& dir) {
     const fs::path game = QV_GAME_DIR;
     for (const char* sub : {"gfx/backgrounds", "gfx/Effects", "Data/effects"}) {
         fs::create_directories(fs::path(dir.path()) / sub);
-        fs::copy(game / sub, fs::path(dir.path()) / sub, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(game / sub, fs::path(dir.path()) / sub,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     if (!fs::exists(fs::path(dir.path()) / "gfx/backgrounds/Giants/Giant/Vectors.avo"))
         animtest::WriteFigure(dir, "gfx/backgrounds/Giants/Giant", animtest::ThreeNodes(),
-                              {{"red.png", animtest::kRed}, {"green.png", animtest::kGreen}}, {{"swing", {0, 2}, {0, 1}}});
+                              {{"red.png", animtest::kRed}, {"green.png", animtest::kGreen}},
+                              {{"swing", {0, 2}, {0, 1}}});
 }
 
 // Every module-level list and once-only picture of the backdrops back to the start of a run.

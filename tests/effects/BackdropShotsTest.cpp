@@ -22,7 +22,9 @@ TEST_F(ShippedBackdrop, EveryStageDrawsAcrossTheWholeViewAndIsWrittenForALook) {
         // Painted everywhere: no column or row left black from x -171 to 1195.
         for (const float x : {-171.0f, -100.0f, 0.0f, 512.0f, 1023.0f, 1194.0f})
             for (const float y : {0.0f, 384.0f, 767.0f})
-                EXPECT_GT(qvtest::Red(At(frame, x, y)) + qvtest::Green(At(frame, x, y)) + qvtest::Blue(At(frame, x, y)), 40)
+                EXPECT_GT(qvtest::Red(At(frame, x, y)) + qvtest::Green(At(frame, x, y)) +
+                              qvtest::Blue(At(frame, x, y)),
+                          40)
                     << x << "," << y;
         background->Free();
         qvtest::ResetBackdropGlobals();

@@ -112,12 +112,13 @@ void FirstPlan(Canvas& c) {
     // Leaves hanging into the top-left corner, framing the view.
     for (int i = 0; i < 26; ++i) {
         const double x = dice.real(-20, 260), y = dice.real(-20, 120 - x * 0.3);
-        SoftEllipse(cr, x, y, dice.real(30, 55), dice.real(18, 30), dice.real(0, 1) < 0.5 ? Hex(0x2f5a2a) : Hex(0x4d7f38),
-                    0.95);
+        SoftEllipse(cr, x, y, dice.real(30, 55), dice.real(18, 30),
+                    dice.real(0, 1) < 0.5 ? Hex(0x2f5a2a) : Hex(0x4d7f38), 0.95);
     }
     // Bushes at the right bottom corner, clear of the lake's sparkle.
     for (int i = 0; i < 12; ++i)
-        SoftEllipse(cr, dice.real(1300, 1380), dice.real(560, 660), dice.real(30, 50), dice.real(25, 40), Hex(0x36602c), 0.9);
+        SoftEllipse(cr, dice.real(1300, 1380), dice.real(560, 660), dice.real(30, 50), dice.real(25, 40),
+                    Hex(0x36602c), 0.9);
     Grain(c, 0.07, 24);
 }
 

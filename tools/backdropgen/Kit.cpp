@@ -36,7 +36,8 @@ int Dice::whole(const int lo, const int hi) {
 namespace {
 
 double Hash1(const int x, const int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(seed) * 668265263u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(seed) * 668265263u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return ((h ^ (h >> 16)) & 0xFFFFFF) / 16777216.0;
 }
@@ -161,8 +162,8 @@ void SetColor(cairo_t* cr, const Rgb& c, const double a) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
 }
 
-void FillVGradient(cairo_t* cr, const double x, const double y, const double w, const double h, const Stops& stops,
-                   const double alpha) {
+void FillVGradient(cairo_t* cr, const double x, const double y, const double w, const double h,
+                   const Stops& stops, const double alpha) {
     cairo_pattern_t* pat = cairo_pattern_create_linear(0, y, 0, y + h);
     for (const auto& [t, c] : stops)
         cairo_pattern_add_color_stop_rgba(pat, t, c.r, c.g, c.b, alpha);
@@ -176,8 +177,8 @@ void Glow(cairo_t* cr, const double cx, const double cy, const double r, const R
     SoftEllipse(cr, cx, cy, r, r, c, alpha);
 }
 
-void SoftEllipse(cairo_t* cr, const double cx, const double cy, const double rx, const double ry, const Rgb& c,
-                 const double alpha) {
+void SoftEllipse(cairo_t* cr, const double cx, const double cy, const double rx, const double ry,
+                 const Rgb& c, const double alpha) {
     if (rx <= 0 || ry <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -203,7 +204,8 @@ void PuffCloud(cairo_t* cr, const double cx, const double cy, const double w, co
             const double bulge = std::sin(u * M_PI);            // taller in the middle
             const double r = h * (0.22 + 0.28 * bulge) * dice.real(0.8, 1.15) * (1 - pass * 0.18);
             const double x = cx - w / 2 + w * (0.12 + 0.76 * u);
-            const double y = cy + h * 0.2 - bulge * h * 0.3 * pass - pass * h * 0.04 + dice.real(-0.05, 0.05) * h;
+            const double y =
+                cy + h * 0.2 - bulge * h * 0.3 * pass - pass * h * 0.04 + dice.real(-0.05, 0.05) * h;
             const Rgb c = Mix(shade, lit, 0.25 + pass * 0.35);
             SoftEllipse(cr, x, y, r * 1.25, r, c, alpha * (pass == 0 ? 0.85 : 0.75));
         }
@@ -242,22 +244,50 @@ void Ridge(cairo_t* cr, const double x0, const double x1, const double baseY, co
     cairo_save(cr);
     cairo_clip_preserve(cr);
     FillVGradient(cr, x0, top, x1 - x0, bottomY - top, {{0, s.top}, {1, s.bottom}});
-    // Light and shade by the slope: strips that fade downward from the crest.
-    for (std::size_t i = 0; i < ys.size(); ++i) {
-        // The slope over about 24 units: > 0 falls to the right, so it faces the light.
-        const std::size_t lo = i >= 6 ? i - 6 : 0, hi = std::min(ys.size() - 1, i + 6);
-        const double slope = (ys[hi] - ys[lo]) / (2.0 * static_cast<double>(hi - lo));
-        const double k = std::clamp(slope * 1.2, -1.0, 1.0);
-        const Rgb c = k > 0 ? Rgb{1, 0.97, 0.9} : Rgb{0.05, 0.05, 0.12};
-        const double a = std::fabs(k) * (k > 0 ? s.light : s.light * 0.8);
-        const double depth = s.amp * 1.6 + 40;
-        cairo_pattern_t* pat = cairo_pattern_create_linear(0, ys[i], 0, ys[i] + depth);
-        cairo_pattern_add_color_stop_rgba(pat, 0, c.r, c.g, c.b, a);
-        cairo_pattern_add_color_stop_rgba(pat, 1, c.r, c.g, c.b, 0);
-        cairo_set_source(cr, pat);
-        cairo_rectangle(cr, x0 + 2.0 * i - 1, ys[i], 2.2, depth);
+    // Light from the left: every peak casts its right flank into shade, a face running from the
+    // peak down to the foot of the next valley, and its left flank catches a soft light.
+    const std::size_t n = ys.size();
+    const std::size_t win = static_cast<std::size_t>(std::max(4.0, s.scale / 16));
+    const double depth = s.amp * 2.2 + 60;
+    auto isPeak = [&](const std::size_t i) {
+        for (std::size_t j = i >= win ? i - win : 0; j < std::min(n, i + win + 1); ++j)
+            if (ys[j] < ys[i]) return false;
+        return true;
+    };
+    for (std::size_t m = 1; m + 1 < n; ++m) {
+        if (!isPeak(m)) continue;
+        std::size_t v = m + 1;
+        while (v + 1 < n && ys[v + 1] >= ys[v] - 0.5)
+            ++v;
+        const double xm = x0 + 2.0 * m, xv = x0 + 2.0 * v;
+        cairo_move_to(cr, xm, ys[m]);
+        for (std::size_t j = m; j <= v; ++j)
+            cairo_line_to(cr, x0 + 2.0 * j, ys[j]);
+        cairo_line_to(cr, xv + 10, ys[m] + depth);
+        cairo_line_to(cr, xm + (xv - xm) * 0.15, ys[m] + depth);
+        cairo_close_path(cr);
+        cairo_pattern_t* shade = cairo_pattern_create_linear(0, ys[m], 0, ys[m] + depth);
+        cairo_pattern_add_color_stop_rgba(shade, 0, 0.06, 0.06, 0.16, s.light * 0.9);
+        cairo_pattern_add_color_stop_rgba(shade, 1, 0.06, 0.06, 0.16, 0);
+        cairo_set_source(cr, shade);
         cairo_fill(cr);
-        cairo_pattern_destroy(pat);
+        cairo_pattern_destroy(shade);
+        // The lit rim just left of the crest.
+        std::size_t u = m;
+        while (u > 1 && ys[u - 1] >= ys[u] - 0.5 && m - u < 4 * win)
+            --u;
+        cairo_move_to(cr, xm, ys[m]);
+        for (std::size_t j = m; j-- > u;)
+            cairo_line_to(cr, x0 + 2.0 * j, ys[j]);
+        cairo_line_to(cr, x0 + 2.0 * u + 20, ys[m] + depth * 0.5);
+        cairo_line_to(cr, xm, ys[m] + depth * 0.3);
+        cairo_close_path(cr);
+        cairo_pattern_t* light = cairo_pattern_create_linear(0, ys[m], 0, ys[m] + depth * 0.5);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.97, 0.9, s.light * 0.6);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.97, 0.9, 0);
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
     }
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -338,7 +368,8 @@ void Blur(Canvas& canvas, const int r) {
         for (int x = 0; x < w; ++x) {
             std::uint32_t out = 0;
             for (int c = 0; c < 4; ++c)
-                out |= static_cast<std::uint32_t>(std::clamp(buf[(static_cast<std::size_t>(y) * w + x) * 4 + c], 0.0, 255.0) + 0.5)
+                out |= static_cast<std::uint32_t>(
+                           std::clamp(buf[(static_cast<std::size_t>(y) * w + x) * 4 + c], 0.0, 255.0) + 0.5)
                        << (8 * c);
             canvas.at(x, y) = out;
         }

@@ -4,8 +4,8 @@
 
 namespace bdgen {
 
-bool SaveCloud(const std::string& path, const int w, const int h, const Rgb& lit, const Rgb& shade, const double alpha,
-               const int seed) {
+bool SaveCloud(const std::string& path, const int w, const int h, const Rgb& lit, const Rgb& shade,
+               const double alpha, const int seed) {
     Canvas c(w, h);
     Dice dice(static_cast<std::uint32_t>(seed));
     PuffCloud(c.cr, w / 2.0, h * 0.55, w * 0.82, h * 0.62, lit, shade, alpha, dice);
@@ -13,8 +13,8 @@ bool SaveCloud(const std::string& path, const int w, const int h, const Rgb& lit
     return c.SavePng(path);
 }
 
-void PaintRock(cairo_t* cr, const double x0, const double y0, const double x1, const double y1, const Rgb& light,
-               const Rgb& dark, const int seed) {
+void PaintRock(cairo_t* cr, const double x0, const double y0, const double x1, const double y1,
+               const Rgb& light, const Rgb& dark, const int seed) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // Lit from the upper left.
@@ -31,8 +31,8 @@ void PaintRock(cairo_t* cr, const double x0, const double y0, const double x1, c
         const double y = y0 + h * dice.real(0, 1);
         const double x = x0 + w * dice.real(0, 1);
         const bool hi = dice.real(0, 1) < 0.5;
-        SoftEllipse(cr, x, y, w * dice.real(0.15, 0.4), h * dice.real(0.02, 0.05), hi ? Lit(light, 1.15) : Lit(dark, 0.7),
-                    0.35);
+        SoftEllipse(cr, x, y, w * dice.real(0.15, 0.4), h * dice.real(0.02, 0.05),
+                    hi ? Lit(light, 1.15) : Lit(dark, 0.7), 0.35);
     }
     for (int i = 0; i < 8; ++i) {
         double x = x0 + w * dice.real(0.05, 0.95), y = y0 + h * dice.real(0, 0.6);
@@ -50,14 +50,14 @@ void PaintRock(cairo_t* cr, const double x0, const double y0, const double x1, c
     cairo_new_path(cr);
 }
 
-void PaintFall(cairo_t* cr, const double x, const double y, const double len, const double width, const double bend,
-               const double alpha) {
+void PaintFall(cairo_t* cr, const double x, const double y, const double len, const double width,
+               const double bend, const double alpha) {
     cairo_save(cr);
     for (int s = 0; s < 9; ++s) {
         const double off = (s - 4) / 4.0 * width / 2;
         cairo_move_to(cr, x + off, y);
-        cairo_curve_to(cr, x + off + bend * 0.9, y + len * 0.15, x + off + bend, y + len * 0.5, x + off * 1.3 + bend,
-                       y + len);
+        cairo_curve_to(cr, x + off + bend * 0.9, y + len * 0.15, x + off + bend, y + len * 0.5,
+                       x + off * 1.3 + bend, y + len);
         const double a = alpha * (s % 2 ? 0.5 : 0.8);
         cairo_pattern_t* pat = cairo_pattern_create_linear(0, y, 0, y + len);
         cairo_pattern_add_color_stop_rgba(pat, 0, 0.85, 0.95, 1, a);
@@ -86,7 +86,8 @@ void PaintTree(cairo_t* cr, const double x, const double y, const double h, cons
         for (int i = 0; i < 9; ++i) {
             const double a = dice.real(0, 2 * M_PI);
             const double r = dice.real(0, h * 0.28);
-            const double bx = x + std::cos(a) * r, by = y - h * 0.72 + std::sin(a) * r * 0.7 - pass * h * 0.04;
+            const double bx = x + std::cos(a) * r,
+                         by = y - h * 0.72 + std::sin(a) * r * 0.7 - pass * h * 0.04;
             const Rgb c = pass == 0 ? Lit(leaf, 0.6) : pass == 1 ? leaf : Lit(leaf, 1.25);
             const double rr = h * (0.16 - pass * 0.035);
             cairo_arc(cr, bx - pass * h * 0.03, by, rr, 0, 2 * M_PI);

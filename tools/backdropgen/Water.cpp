@@ -14,7 +14,8 @@ void Background(Canvas& c) {
     // The bright surface with its ripples.
     Dice dice(201);
     for (int i = 0; i < 120; ++i)
-        SoftEllipse(cr, dice.real(0, 1366), dice.real(0, 70), dice.real(30, 90), dice.real(2, 5), {0.9, 1, 1}, 0.35);
+        SoftEllipse(cr, dice.real(0, 1366), dice.real(0, 70), dice.real(30, 90), dice.real(2, 5), {0.9, 1, 1},
+                    0.35);
     // Faint rays, the shafts drawn over them move.
     for (int i = 0; i < 7; ++i) {
         const double x = 80 + i * 200 + dice.real(-40, 40);
@@ -47,7 +48,8 @@ void Background(Canvas& c) {
     cairo_fill(cr);
     cairo_pattern_destroy(sand);
     for (int i = 0; i < 50; ++i)
-        SoftEllipse(cr, dice.real(0, 1366), dice.real(40, 500), dice.real(2, 6), dice.real(2, 6), {0.8, 1, 1}, 0.25);
+        SoftEllipse(cr, dice.real(0, 1366), dice.real(40, 500), dice.real(2, 6), dice.real(2, 6), {0.8, 1, 1},
+                    0.25);
     Grain(c, 0.04, 27);
 }
 
@@ -68,7 +70,8 @@ void Coral(cairo_t* cr, const double x, const double y, const double len, const 
         return;
     }
     for (int k = 0; k < 2; ++k)
-        Coral(cr, ex, ey, len * dice.real(0.6, 0.8), angle + (k ? 1 : -1) * dice.real(0.25, 0.6), depth - 1, col, dice);
+        Coral(cr, ex, ey, len * dice.real(0.6, 0.8), angle + (k ? 1 : -1) * dice.real(0.25, 0.6), depth - 1,
+              col, dice);
 }
 
 void ReefRock(cairo_t* cr, const double x, const double y, const double w, const double h, const int seed) {
@@ -113,7 +116,8 @@ void Layer(Canvas& c) {
 }
 
 // Kelp from the base point, leaning by `lean`; blades along each stem.
-void Plant(Canvas& c, const double bx, const double by, const double lean, const int stems, const Rgb& col, const int seed) {
+void Plant(Canvas& c, const double bx, const double by, const double lean, const int stems, const Rgb& col,
+           const int seed) {
     cairo_t* cr = c.cr;
     Dice dice(static_cast<std::uint32_t>(seed));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -132,9 +136,10 @@ void Plant(Canvas& c, const double bx, const double by, const double lean, const
             const double side = (static_cast<int>(t * 40) % 2) ? 1 : -1;
             const double bl = h * 0.12 * (1.1 - t * 0.5);
             cairo_move_to(cr, px, py);
-            cairo_curve_to(cr, px + side * bl * 0.5, py - bl * 0.5, px + side * bl, py - bl * 0.2, px + side * bl * 1.2,
-                           py - bl * 0.6);
-            cairo_curve_to(cr, px + side * bl * 0.8, py + bl * 0.1, px + side * bl * 0.3, py + bl * 0.1, px, py);
+            cairo_curve_to(cr, px + side * bl * 0.5, py - bl * 0.5, px + side * bl, py - bl * 0.2,
+                           px + side * bl * 1.2, py - bl * 0.6);
+            cairo_curve_to(cr, px + side * bl * 0.8, py + bl * 0.1, px + side * bl * 0.3, py + bl * 0.1, px,
+                           py);
             cairo_pattern_t* pat = cairo_pattern_create_linear(px, py, px + side * bl, py - bl * 0.5);
             cairo_pattern_add_color_stop_rgb(pat, 0, sc.r * 0.7, sc.g * 0.7, sc.b * 0.7);
             cairo_pattern_add_color_stop_rgb(pat, 1, std::min(1.0, sc.r * 1.3), std::min(1.0, sc.g * 1.3),
@@ -147,8 +152,8 @@ void Plant(Canvas& c, const double bx, const double by, const double lean, const
     Grain(c, 0.05, seed + 1, 2);
 }
 
-bool Bush(const std::string& path, const int w, const int h, const double bx, const double by, const double lean,
-          const int stems, const Rgb& col, const int seed) {
+bool Bush(const std::string& path, const int w, const int h, const double bx, const double by,
+          const double lean, const int stems, const Rgb& col, const int seed) {
     Canvas c(w, h);
     Plant(c, bx, by, lean, stems, col, seed);
     return c.SavePng(path);
@@ -187,7 +192,8 @@ struct FishLook {
 };
 
 // A fish facing right filling the canvas, or facing left when mirrored.
-bool Fish(const std::string& path, const int w, const int h, const FishLook& look, const bool faceLeft, const int seed) {
+bool Fish(const std::string& path, const int w, const int h, const FishLook& look, const bool faceLeft,
+          const int seed) {
     Canvas c(w, h);
     cairo_t* cr = c.cr;
     if (faceLeft) {
@@ -199,16 +205,19 @@ bool Fish(const std::string& path, const int w, const int h, const FishLook& loo
     // The tail fin.
     cairo_move_to(cr, tailX + L * 0.02, cy);
     cairo_curve_to(cr, x0 + L * 0.08, cy - bh * 0.2, x0, cy - bh * 0.55, x0 + L * 0.02, cy - bh * 0.6);
-    cairo_curve_to(cr, x0 + L * 0.1, cy - bh * 0.1, x0 + L * 0.1, cy + bh * 0.1, x0 + L * 0.02, cy + bh * 0.6);
+    cairo_curve_to(cr, x0 + L * 0.1, cy - bh * 0.1, x0 + L * 0.1, cy + bh * 0.1, x0 + L * 0.02,
+                   cy + bh * 0.6);
     cairo_curve_to(cr, x0, cy + bh * 0.55, x0 + L * 0.08, cy + bh * 0.2, tailX + L * 0.02, cy);
     SetColor(cr, look.fin, 0.95);
     cairo_fill(cr);
     // The dorsal and belly fins.
     cairo_move_to(cr, x0 + L * 0.35, cy - bh * 0.38);
-    cairo_curve_to(cr, x0 + L * 0.45, cy - bh * 0.75, x0 + L * 0.6, cy - bh * 0.7, x0 + L * 0.7, cy - bh * 0.42);
+    cairo_curve_to(cr, x0 + L * 0.45, cy - bh * 0.75, x0 + L * 0.6, cy - bh * 0.7, x0 + L * 0.7,
+                   cy - bh * 0.42);
     cairo_close_path(cr);
     cairo_move_to(cr, x0 + L * 0.4, cy + bh * 0.35);
-    cairo_curve_to(cr, x0 + L * 0.45, cy + bh * 0.62, x0 + L * 0.55, cy + bh * 0.6, x0 + L * 0.6, cy + bh * 0.38);
+    cairo_curve_to(cr, x0 + L * 0.45, cy + bh * 0.62, x0 + L * 0.55, cy + bh * 0.6, x0 + L * 0.6,
+                   cy + bh * 0.38);
     cairo_close_path(cr);
     SetColor(cr, Lit(look.fin, 0.85), 0.95);
     cairo_fill(cr);
@@ -237,8 +246,8 @@ bool Fish(const std::string& path, const int w, const int h, const FishLook& loo
     if (look.spots) {
         Dice dice(static_cast<std::uint32_t>(seed));
         for (int i = 0; i < 26; ++i) {
-            cairo_arc(cr, x0 + L * dice.real(0.3, 0.85), cy + bh * dice.real(-0.35, 0.3), L * dice.real(0.008, 0.018), 0,
-                      2 * M_PI);
+            cairo_arc(cr, x0 + L * dice.real(0.3, 0.85), cy + bh * dice.real(-0.35, 0.3),
+                      L * dice.real(0.008, 0.018), 0, 2 * M_PI);
             SetColor(cr, Lit(look.back, 0.55), 0.8);
             cairo_fill(cr);
         }
@@ -246,15 +255,18 @@ bool Fish(const std::string& path, const int w, const int h, const FishLook& loo
     // A sheen along the upper flank and a gill line.
     SoftEllipse(cr, x0 + L * 0.62, cy - bh * 0.16, L * 0.22, bh * 0.1, {1, 1, 1}, 0.35);
     cairo_move_to(cr, x0 + L * 0.8, cy - bh * 0.3);
-    cairo_curve_to(cr, x0 + L * 0.76, cy - bh * 0.1, x0 + L * 0.76, cy + bh * 0.1, x0 + L * 0.8, cy + bh * 0.3);
+    cairo_curve_to(cr, x0 + L * 0.76, cy - bh * 0.1, x0 + L * 0.76, cy + bh * 0.1, x0 + L * 0.8,
+                   cy + bh * 0.3);
     SetColor(cr, Lit(look.back, 0.5), 0.6);
     cairo_set_line_width(cr, std::max(1.0, L * 0.012));
     cairo_stroke(cr);
     cairo_restore(cr);
     // The side fin and the eye with its catch-light.
     cairo_move_to(cr, x0 + L * 0.74, cy + bh * 0.05);
-    cairo_curve_to(cr, x0 + L * 0.66, cy + bh * 0.05, x0 + L * 0.62, cy + bh * 0.25, x0 + L * 0.64, cy + bh * 0.3);
-    cairo_curve_to(cr, x0 + L * 0.7, cy + bh * 0.22, x0 + L * 0.74, cy + bh * 0.12, x0 + L * 0.74, cy + bh * 0.05);
+    cairo_curve_to(cr, x0 + L * 0.66, cy + bh * 0.05, x0 + L * 0.62, cy + bh * 0.25, x0 + L * 0.64,
+                   cy + bh * 0.3);
+    cairo_curve_to(cr, x0 + L * 0.7, cy + bh * 0.22, x0 + L * 0.74, cy + bh * 0.12, x0 + L * 0.74,
+                   cy + bh * 0.05);
     SetColor(cr, Lit(look.fin, 1.1), 0.85);
     cairo_fill(cr);
     const double er = std::max(2.0, bh * 0.11);
