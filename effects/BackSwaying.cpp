@@ -30,8 +30,6 @@ void TBackLight::OnDraw() {
     pen.blend = plat::Blend::Light;
     pen.alpha = 0.4f * std::sin(90.0f * kDegToRad * pulsar->Update());
     if (Img) plat::DrawImage(*Img, static_cast<float>(x), static_cast<float>(y));
-    pen.blend = plat::Blend::Alpha;
-    pen.alpha = 1;
 }
 
 void TShipBack::OnDraw() {
@@ -42,7 +40,6 @@ void TShipBack::OnDraw() {
     pen.blend = plat::Blend::Alpha;
     pen.r = pen.g = pen.b = 255;
     if (Img) plat::DrawImage(*Img, static_cast<float>(x), static_cast<float>(y));
-    pen.rotation = 0;
 }
 
 namespace {

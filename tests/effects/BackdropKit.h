@@ -50,7 +50,11 @@ protected:
         BDIR = base.path() + "/";
         plat::SeedRandom(7);
         ResetBackdropGlobals();
+        // The game clock well past 0, as after a boot: timers that start at 0 are due.
         PauseAppClock();
+        AppMilliSecs();
+        now += 5000;
+        AppMilliSecs();
     }
     void TearDown() override {
         ResetBackdropGlobals();
