@@ -165,8 +165,9 @@ bool Bird(const std::string& path, const int frame) {
 
 bool Drop(const std::string& path) {
     Canvas c(8, 12);
-    SoftEllipse(c.cr, 4, 6.5, 3.2, 5.2, Hex(0xe8f8ff), 0.5);
-    SoftEllipse(c.cr, 3.5, 5, 1.2, 1.8, {1, 1, 1}, 0.5);
+    // Soft and faint: the falls draw it at half alpha again, many at once.
+    SoftEllipse(c.cr, 4, 6.5, 3.2, 5.2, Hex(0xe8f8ff), 0.42);
+    SoftEllipse(c.cr, 3.5, 5, 1.2, 1.8, {1, 1, 1}, 0.12);
     return c.SavePng(path);
 }
 
