@@ -48,16 +48,20 @@ void Background(Canvas& c) {
     for (int i = 0; i < 40; ++i)
         SoftEllipse(cr, dice.real(860, 1366), dice.real(675, 765), dice.real(20, 70), 1.5, {1, 1, 1}, 0.35);
     // The river from the foot of the fall to the lake.
-    cairo_move_to(cr, 395, 445);
-    cairo_curve_to(cr, 470, 560, 640, 600, 760, 660);
-    cairo_curve_to(cr, 820, 690, 860, 700, 900, 705);
-    SetColor(cr, Hex(0x8fc1da), 0.9);
-    cairo_set_line_width(cr, 18);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, Hex(0xd8eef7), 0.5);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    // Banks, water, then the light on it.
+    const struct {
+        double width, alpha;
+        std::uint32_t colour;
+    } river[] = {{26, 0.5, 0x6f8f4a}, {16, 0.95, 0x7fb4d0}, {8, 0.8, 0xa8d4e8}, {2.5, 0.6, 0xf0fbff}};
+    for (const auto& band : river) {
+        cairo_move_to(cr, 395, 445);
+        cairo_curve_to(cr, 470, 560, 640, 600, 760, 660);
+        cairo_curve_to(cr, 820, 690, 860, 700, 900, 705);
+        SetColor(cr, Hex(band.colour), band.alpha);
+        cairo_set_line_width(cr, band.width);
+        cairo_stroke(cr);
+    }
     // The left cliff the fall pours from: its lip at (380, 336).
     cairo_move_to(cr, 0, 250);
     cairo_curve_to(cr, 120, 230, 260, 300, 384, 334);
@@ -79,8 +83,9 @@ void Background(Canvas& c) {
         Dice tree(static_cast<std::uint32_t>(tx));
         PaintTree(cr, tx, tx < 400 ? 300 : 540, tx < 400 ? 60 : 90, Hex(0x4f7f3a), tree);
     }
-    // A morning haze over the whole valley.
-    FillVGradient(cr, 0, 380, 1366, 200, {{0, {1, 1, 1}}, {0.5, Hex(0xf4ecd8)}, {1, Hex(0xf4ecd8)}}, 0.12);
+    // A morning haze lying in the valley.
+    for (int i = 0; i < 8; ++i)
+        SoftEllipse(cr, 100 + i * 180, 490 + dice.real(-15, 15), 260, 50, Hex(0xf6f0e0), 0.22);
     Grain(c, 0.06, 17);
 }
 

@@ -247,7 +247,7 @@ void Ridge(cairo_t* cr, const double x0, const double x1, const double baseY, co
     // Light from the left: every peak casts its right flank into shade, a face running from the
     // peak down to the foot of the next valley, and its left flank catches a soft light.
     const std::size_t n = ys.size();
-    const std::size_t win = static_cast<std::size_t>(std::max(4.0, s.scale / 16));
+    const std::size_t win = static_cast<std::size_t>(std::max(6.0, s.scale / 8));
     const double depth = s.amp * 2.2 + 60;
     auto isPeak = [&](const std::size_t i) {
         for (std::size_t j = i >= win ? i - win : 0; j < std::min(n, i + win + 1); ++j)
@@ -263,8 +263,9 @@ void Ridge(cairo_t* cr, const double x0, const double x1, const double baseY, co
         cairo_move_to(cr, xm, ys[m]);
         for (std::size_t j = m; j <= v; ++j)
             cairo_line_to(cr, x0 + 2.0 * j, ys[j]);
-        cairo_line_to(cr, xv + 10, ys[m] + depth);
-        cairo_line_to(cr, xm + (xv - xm) * 0.15, ys[m] + depth);
+        // The shaded face leans right, as a shadow under light from the upper left.
+        cairo_line_to(cr, xv + depth * 0.6, ys[m] + depth);
+        cairo_line_to(cr, xm + depth * 0.45, ys[m] + depth);
         cairo_close_path(cr);
         cairo_pattern_t* shade = cairo_pattern_create_linear(0, ys[m], 0, ys[m] + depth);
         cairo_pattern_add_color_stop_rgba(shade, 0, 0.06, 0.06, 0.16, s.light * 0.9);
