@@ -1,6 +1,7 @@
 // The backdrop framework: layers and their objects in drawing order, handles, missing pictures,
 // the load and release sequences, and the choice of backdrop by stage.
 #include "effects/BackClouds.h"
+#include "effects/BackLayers.h"
 #include "effects/BackSwaying.h"
 #include "tests/effects/BackdropKit.h"
 #include "tests/support/PngBytes.h"
@@ -137,6 +138,19 @@ TEST_F(BackgroundTest, TheStageChoosesTheBackdropAndAStageOutsideTheFiveLeavesNo
     }
     for (const int outside : {0, -1, 6, 100})
         EXPECT_FALSE(NewStageBackground(outside)) << outside;
+}
+
+} // namespace
+
+namespace {
+
+// The giant is required: without its figure the game cannot show stage 1 and ends.
+TEST(GiantLayerDeathTest, AMissingFigureEndsTheProgram) {
+    const qvtest::TempDir dir;
+    const std::string saved = BDIR;
+    BDIR = dir.path() + "/";
+    EXPECT_EXIT(NewGiantLayer()->Load(), testing::ExitedWithCode(255), "Error reading from stream");
+    BDIR = saved;
 }
 
 } // namespace

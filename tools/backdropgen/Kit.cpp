@@ -117,7 +117,7 @@ bool Canvas::SavePng(const std::string& path) {
             out[3] = static_cast<std::uint8_t>(a);
         }
     }
-    return tools::WriteRgbaPng(path, rgba, w, h, 9);
+    return tools::WriteRgbaPng(path, rgba, w, h);
 }
 
 bool Canvas::SaveJpeg(const std::string& path, const int quality) {
