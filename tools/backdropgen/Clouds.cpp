@@ -71,9 +71,9 @@ void Island(Canvas& c) {
     cairo_stroke(cr);
     for (const auto& p : {lip[1], lip[4], lip[5], lip[8], lip[9]}) {
         cairo_move_to(cr, p[0], p[1]);
-        cairo_curve_to(cr, p[0] - 10, p[1] - 40, p[0] + 30, p[1] - 80, p[0] + 10, p[1] - 120);
-        SetColor(cr, Hex(0x9fd8f0), 0.8);
-        cairo_set_line_width(cr, 6);
+        cairo_curve_to(cr, p[0] - 6, p[1] - 20, p[0] + 12, p[1] - 40, p[0] + 4, p[1] - 60);
+        SetColor(cr, Hex(0x9fd8f0), 0.45);
+        cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         PaintFall(cr, p[0], p[1], 40, 10, 0, 0.7);
     }

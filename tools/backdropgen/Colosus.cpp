@@ -107,10 +107,10 @@ void MidLayer(Canvas& c) {
     cairo_line_to(cr, 1366, 520);
     cairo_close_path(cr);
     PaintRock(cr, 1040, 250, 1366, 520, Hex(0xc89c80), Hex(0x4a3840), 412);
-    cairo_move_to(cr, 1160, 290);
-    cairo_line_to(cr, 1172, 140);
-    cairo_line_to(cr, 1200, 140);
-    cairo_line_to(cr, 1212, 288);
+    cairo_move_to(cr, 1160, 390);
+    cairo_line_to(cr, 1172, 240);
+    cairo_line_to(cr, 1200, 240);
+    cairo_line_to(cr, 1212, 388);
     cairo_close_path(cr);
     cairo_pattern_t* tower = cairo_pattern_create_linear(1160, 0, 1212, 0);
     cairo_pattern_add_color_stop_rgb(tower, 0, 0.98, 0.92, 0.82);
@@ -118,18 +118,18 @@ void MidLayer(Canvas& c) {
     cairo_set_source(cr, tower);
     cairo_fill(cr);
     cairo_pattern_destroy(tower);
-    for (const double y : {170.0, 220.0, 265.0}) {
+    for (const double y : {270.0, 320.0, 365.0}) {
         cairo_rectangle(cr, 1164, y + 0.0, 44, 8);
         SetColor(cr, Hex(0xa84838));
         cairo_fill(cr);
     }
-    cairo_rectangle(cr, 1168, 116, 36, 24);
+    cairo_rectangle(cr, 1168, 216, 36, 24);
     SetColor(cr, Hex(0x5a4a48));
     cairo_fill(cr);
-    Glow(cr, 1186, 126, 46, Hex(0xfff0a0), 0.9);
+    Glow(cr, 1186, 226, 46, Hex(0xfff0a0), 0.9);
     Dice dice(413);
     for (int i = 0; i < 9; ++i) {
-        const double x = 1230 + i * 14 + dice.real(-4, 4), y = 330 + i * 8 + dice.real(-6, 6);
+        const double x = 1230 + i * 14 + dice.real(-4, 4), y = 420 + i * 6 + dice.real(-6, 6);
         cairo_rectangle(cr, x, y, 20, 22);
         SetColor(cr, Hex(0xf0e0c8));
         cairo_fill(cr);
