@@ -53,6 +53,23 @@ TEST_F(ShippedBackdrop, TheFirstFrameSpawnsASchoolASlowFishABigFishAndABurst) {
     EXPECT_TRUE(BubblesList.empty());
 }
 
+// The fish and bubble pictures load on the first water backdrop of the run and are kept; a
+// freed backdrop only empties the lists.
+TEST_F(ShippedBackdrop, FishPicturesLoadOncePerRun) {
+    const BackgroundRef first = Loaded(2);
+    const plat::Image* fish = FishImages[0].get();
+    const plat::Image* bubble = BubbleImage.get();
+    ASSERT_TRUE(fish);
+    ASSERT_TRUE(bubble);
+    first->Free();
+    EXPECT_EQ(FishImages[0].get(), fish);
+    const BackgroundRef second = Loaded(2);
+    EXPECT_EQ(FishImages[0].get(), fish);
+    EXPECT_EQ(BubbleImage.get(), bubble);
+    EXPECT_EQ(dynamic_cast<const TWaterBackground&>(*second).bubbleDim.size(), 6u);
+    second->Free();
+}
+
 TEST_F(FishTest, SchoolsStartOffOneSideTogether) {
     for (int school = 0; school < 40; ++school) {
         TFish::Clear();
