@@ -58,20 +58,20 @@ Vec2 WindowSize();
 // has its alpha cut at half, for the mask blend.
 class Surface {
 public:
-    Surface() = default;
-    explicit Surface(Pixmap pixels, bool filtered) : pixels_(std::move(pixels)), filtered_(filtered) {}
+    Surface();
+    explicit Surface(Pixmap pixels, bool filtered);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     const Pixmap& Pixels() const { return pixels_; }
-    Pixmap& EditPixels() {
-        dirty_ = maskDirty_ = true;
-        return pixels_;
-    }
+    // Draws still queued from these pixels are rasterised first.
+    Pixmap& EditPixels();
     bool Filtered() const { return filtered_; }
     // Null when no renderer is open or the texture cannot be made.
     SDL_Texture* Texture(bool mask);
+    // The software frame has queued a draw from these pixels.
+    void MarkQueued(unsigned epoch) { queued_ = epoch; }
 
 private:
     struct Tex {
@@ -86,6 +86,7 @@ private:
     bool filtered_ = false;
     Tex main_, mask_;
     bool dirty_ = true, maskDirty_ = true;
+    unsigned queued_ = 0; // the software frame's epoch of the last draw queued
 };
 
 // Draws the region `src` of a surface at (x, y) with the handle (in source pixels), with the

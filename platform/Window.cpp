@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/SdlContext.h"
-#include "platform/SoftRaster.h"
+#include "platform/SoftFrame.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -117,6 +117,7 @@ void BlitTarget() {
 void DropFrame() {
     Context& c = Ctx();
     if (!c.frame) return;
+    ResetQueue();
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
     c.renderer = nullptr;
     ++c.generation;
@@ -138,6 +139,7 @@ bool MakeFrame(int w, int h) {
         return false;
     }
     ++c.generation;
+    ResetQueue();
     return true;
 }
 
@@ -152,19 +154,29 @@ int RenderDriverIndex(const std::string& name) {
 
 namespace {
 
-// Puts the frame on the window's own pixels, stretched when drawn in view units.
-SDL_Surface* ShowFrame() {
+// Puts the frame on the window's own pixels, stretched when drawn in view units. `fresh` says
+// whether the window's pixels changed (a frame drawn as the last one leaves them alone).
+SDL_Surface* ShowFrame(bool* fresh = nullptr) {
     const Context& c = Ctx();
+    if (fresh) *fresh = true;
     if (!c.frame || !c.window) return nullptr;
-    SDL_RenderFlush(c.renderer);
+    FlushFrame();
     SDL_Surface* const out = SDL_GetWindowSurface(c.window);
     if (!out) return nullptr;
+    static SDL_Surface* lastOut = nullptr;
+    if (FrameUnchanged() && out == lastOut) {
+        if (fresh) *fresh = false;
+        return out;
+    }
+    lastOut = out;
     const Uint32 format = out->format->format;
     const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const auto stretchOnto = [&c](SDL_Surface* to) {
-        StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
-                     c.frame->pitch / 4, static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch / 4,
-                     c.sx, c.sy);
+        ForBands(to->h, [&c, to](int from, int upTo) {
+            StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
+                         c.frame->pitch / 4, static_cast<std::uint32_t*>(to->pixels), to->w, to->h,
+                         to->pitch / 4, c.sx, c.sy, from, upTo);
+        });
     };
     if (!Scaled(c)) {
         SDL_BlitSurface(c.frame, nullptr, out, nullptr);
@@ -450,6 +462,10 @@ void Clear(int r, int g, int b) {
     const sdl::Context& c = Ctx();
     if (!c.renderer) return;
     const auto byte = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
+    if (c.frame) {
+        sdl::QueueClear(byte(r), byte(g), byte(b));
+        return;
+    }
     SDL_SetRenderDrawColor(c.renderer, byte(r), byte(g), byte(b), 255);
     SDL_RenderClear(c.renderer);
 }
@@ -458,7 +474,9 @@ void Present() {
     sdl::Context& c = Ctx();
     if (!c.renderer) return;
     if (c.software) {
-        if (sdl::ShowFrame()) SDL_UpdateWindowSurface(c.window);
+        // An unchanged frame is not sent again: the window still shows it.
+        bool fresh = true;
+        if (sdl::ShowFrame(&fresh) && fresh) SDL_UpdateWindowSurface(c.window);
     } else {
         sdl::BlitTarget();
         SDL_RenderPresent(c.renderer);
