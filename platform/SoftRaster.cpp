@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <vector>
 
 namespace plat::sdl {
@@ -227,63 +228,84 @@ template <bool Light> [[gnu::always_inline]] inline U16x8 BlendTexels(U16x8 texe
     std::memcpy(dst, &bytes, sizeof bytes);
 }
 
-constexpr int kChunk = 128;
-
-struct Gathered {
-    // One spare entry for an odd last pixel.
-    std::uint32_t p00[kChunk + 1], p01[kChunk + 1], p10[kChunk + 1], p11[kChunk + 1];
-    std::uint64_t fx[kChunk + 1], fy[kChunk + 1]; // each weight in all four lanes
+// The four texels around a sample point: the top pair and the bottom pair, each in the low
+// 64 bits. Inside the rectangle a pair is one load; at its edges the texels are clamped.
+struct Quad {
+    __m128i top, bottom;
+    std::uint32_t fx, fy; // weights of the right column and the bottom row, 0..256
 };
 
-template <bool Light>
-void BlendGathered(const Gathered& g, std::uint32_t* dst, int n, const Lanes& l, int from = 0) {
-    const U16x8 full = {256, 256, 256, 256, 256, 256, 256, 256};
-    for (int i = 0; i < n; i += 2) {
-        const int k = from + i;
-        // A pair over clear texels only leaves the frame as it is.
-        if (((g.p00[k] | g.p01[k] | g.p10[k] | g.p11[k] | g.p00[k + 1] | g.p01[k + 1] | g.p10[k + 1] |
-              g.p11[k + 1]) >>
-             24) == 0)
-            continue;
-        const U16x8 fx = Load(g.fx + k), fy = Load(g.fy + k);
-        const U16x8 top = (Widen(g.p00 + k) * (full - fx) + Widen(g.p01 + k) * fx) >> 8;
-        const U16x8 bottom = (Widen(g.p10 + k) * (full - fx) + Widen(g.p11 + k) * fx) >> 8;
-        const U16x8 texel = (top * (full - fy) + bottom * fy) >> 8;
-        Store(dst + i, BlendTexels<Light>(texel, Widen(dst + i), l));
+[[gnu::always_inline]] inline Quad Fetch(const Row& s, Fix u, Fix v) {
+    const int xa = static_cast<int>(u >> 32), ya = static_cast<int>(v >> 32);
+    Quad q;
+    q.fx = Weight(static_cast<std::uint32_t>(u >> 24) & 255u);
+    q.fy = Weight(static_cast<std::uint32_t>(v >> 24) & 255u);
+    if (static_cast<unsigned>(xa) < static_cast<unsigned>(s.wm) &&
+        static_cast<unsigned>(ya) < static_cast<unsigned>(s.hm)) {
+        const std::uint32_t* const p = s.base + static_cast<std::ptrdiff_t>(ya) * s.pitch + xa;
+        q.top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        q.bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + s.pitch));
+        return q;
     }
+    const int x0 = std::clamp(xa, 0, s.wm), x1 = std::clamp(xa + 1, 0, s.wm);
+    const std::uint32_t* const r0 = s.base + std::clamp(ya, 0, s.hm) * s.pitch;
+    const std::uint32_t* const r1 = s.base + std::clamp(ya + 1, 0, s.hm) * s.pitch;
+    const auto pair = [](std::uint32_t a, std::uint32_t b) {
+        return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                                  _mm_cvtsi32_si128(static_cast<int>(b)));
+    };
+    q.top = pair(r0[x0], r0[x1]);
+    q.bottom = pair(r1[x0], r1[x1]);
+    return q;
+}
+
+// Two pixels' texels mixed from their quads: across first, then down, as Lerp does.
+[[gnu::always_inline]] inline U16x8 Mix(const Quad& a, const Quad& b) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weights = _mm_cvtsi64_si128(
+        static_cast<long long>(a.fx | (b.fx << 16) | (static_cast<std::uint64_t>(a.fy) << 32) |
+                               (static_cast<std::uint64_t>(b.fy) << 48)));
+    const __m128i doubled = _mm_unpacklo_epi16(weights, weights);
+    const U16x8 fx = std::bit_cast<U16x8>(_mm_unpacklo_epi32(doubled, doubled));
+    const U16x8 fy = std::bit_cast<U16x8>(_mm_unpackhi_epi32(doubled, doubled));
+    const __m128i top = _mm_unpacklo_epi64(a.top, b.top), bottom = _mm_unpacklo_epi64(a.bottom, b.bottom);
+    // Left texels of both pixels, then right ones, in 16-bit lanes.
+    const U16x8 tl = std::bit_cast<U16x8>(_mm_unpacklo_epi8(_mm_shuffle_epi32(top, 0x88), zero));
+    const U16x8 tr = std::bit_cast<U16x8>(_mm_unpacklo_epi8(_mm_shuffle_epi32(top, 0xDD), zero));
+    const U16x8 bl = std::bit_cast<U16x8>(_mm_unpacklo_epi8(_mm_shuffle_epi32(bottom, 0x88), zero));
+    const U16x8 br = std::bit_cast<U16x8>(_mm_unpacklo_epi8(_mm_shuffle_epi32(bottom, 0xDD), zero));
+    const U16x8 full = {256, 256, 256, 256, 256, 256, 256, 256};
+    const U16x8 upper = (tl * (full - fx) + tr * fx) >> 8;
+    const U16x8 lower = (bl * (full - fx) + br * fx) >> 8;
+    return (upper * (full - fy) + lower * fy) >> 8;
+}
+
+// True when all eight texels of two quads are clear.
+[[gnu::always_inline]] inline bool Clear(const Quad& a, const Quad& b) {
+    const __m128i any = _mm_or_si128(_mm_or_si128(a.top, a.bottom), _mm_or_si128(b.top, b.bottom));
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) & 0x88) == 0x88;
 }
 
 template <bool Light>
 void DrawSmoothRow(const Row& in, Fix u, Fix v, Fix du, Fix dv, std::uint32_t* dst, int n) {
     const Row s = in;
     const Lanes l = MakeLanes(s);
-    Gathered g;
     u -= kHalf;
     v -= kHalf;
-    for (int start = 0; start < n; start += kChunk) {
-        const int count = std::min(kChunk, n - start);
-        for (int i = 0; i < count; ++i, u += du, v += dv) {
-            const int xa = static_cast<int>(u >> 32), ya = static_cast<int>(v >> 32);
-            const int x0 = std::clamp(xa, 0, s.wm), x1 = std::clamp(xa + 1, 0, s.wm);
-            const std::uint32_t* const r0 = s.base + std::clamp(ya, 0, s.hm) * s.pitch;
-            const std::uint32_t* const r1 = s.base + std::clamp(ya + 1, 0, s.hm) * s.pitch;
-            g.p00[i] = r0[x0];
-            g.p01[i] = r0[x1];
-            g.p10[i] = r1[x0];
-            g.p11[i] = r1[x1];
-            g.fx[i] = Weight(static_cast<std::uint32_t>(u >> 24) & 255u) * 0x0001000100010001ull;
-            g.fy[i] = Weight(static_cast<std::uint32_t>(v >> 24) & 255u) * 0x0001000100010001ull;
-        }
-        const int even = count & ~1;
-        BlendGathered<Light>(g, dst + start, even, l);
-        if (even != count) {
-            // The odd last pixel goes through a pair of its own.
-            g.p00[count] = g.p01[count] = g.p10[count] = g.p11[count] = 0;
-            g.fx[count] = g.fy[count] = 0;
-            std::uint32_t pair[2] = {dst[start + even], 0};
-            BlendGathered<Light>(g, pair, 2, l, even);
-            dst[start + even] = pair[0];
-        }
+    int i = 0;
+    for (; i + 2 <= n; i += 2, u += 2 * du, v += 2 * dv) {
+        const Quad a = Fetch(s, u, v), b = Fetch(s, u + du, v + dv);
+        // A pair over clear texels only leaves the frame as it is.
+        if (Clear(a, b)) continue;
+        Store(dst + i, BlendTexels<Light>(Mix(a, b), Widen(dst + i), l));
+    }
+    if (i < n) {
+        // The odd last pixel goes through a pair of its own.
+        const Quad a = Fetch(s, u, v);
+        if (Clear(a, a)) return;
+        std::uint32_t pair[2] = {dst[i], dst[i]};
+        Store(pair, BlendTexels<Light>(Mix(a, a), Widen(pair), l));
+        dst[i] = pair[0];
     }
 }
 
