@@ -212,9 +212,12 @@ double NowMs() {
 SDL_Renderer* TryRenderer(SDL_Window* window, int index) {
     // The software renderer draws into the window's own pixels; SDL would otherwise put them
     // on screen through a hidden GL renderer of its own.
+    // SDL's choice follows SDL_RENDER_DRIVER, which may name the software renderer too.
     SDL_RendererInfo info;
+    const char* const hinted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software =
-        index >= 0 && SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software";
+        index >= 0 ? SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software"
+                   : hinted && SDL_strcasecmp(hinted, "software") == 0;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
     SDL_Renderer* r = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
     return r ? r : SDL_CreateRenderer(window, index, 0);
