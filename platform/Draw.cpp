@@ -27,12 +27,14 @@ Surface::~Surface() {
 
 Pixmap& Surface::EditPixels() {
     if (queued_ == QueueEpoch()) FlushFrame();
+    FlushSpriteBatch();
     NotePictureChange();
     dirty_ = maskDirty_ = true;
     return pixels_;
 }
 
 void Surface::Release(Tex& tex) {
+    if (tex.texture) FlushSpriteBatch();
     // A texture of a renderer already gone went with it.
     if (tex.texture && tex.generation == Ctx().generation && Ctx().renderer) SDL_DestroyTexture(tex.texture);
     tex = Tex{};
@@ -260,6 +262,11 @@ void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
     }
     SDL_Texture* const texture = surface.Texture(mask);
     if (!texture) return;
+    const SDL_ScaleMode scaleMode = surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (BatchSprite(texture, SdlBlend(pen.blend), scaleMode, srcRect, px.width, px.height, dst, pen.rotation,
+                    center, flip, {pen.r, pen.g, pen.b, mask ? Uint8(255) : AlphaByte(pen.alpha)}))
+        return;
+    FlushSpriteBatch();
     SDL_SetTextureColorMod(texture, pen.r, pen.g, pen.b);
     SDL_SetTextureAlphaMod(texture, mask ? 255 : AlphaByte(pen.alpha));
     SDL_SetTextureBlendMode(texture, SdlBlend(pen.blend));
@@ -350,6 +357,7 @@ void DrawImageRect(const Image& image, float x, float y, Rect src, Vec2 handle, 
 }
 
 void FillRect(float x, float y, float w, float h) {
+    sdl::FlushSpriteBatch();
     if (!SetDrawColour()) return;
     if (w < 0) {
         x += w;
@@ -388,6 +396,7 @@ void FillRect(float x, float y, float w, float h) {
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
+    sdl::FlushSpriteBatch();
     if (!SetDrawColour()) return;
     const Vec2 a = sdl::ToPixels(x1, y1);
     const Vec2 b = sdl::ToPixels(x2, y2);

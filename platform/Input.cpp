@@ -147,6 +147,7 @@ void RemakeRenderer() {
         return;
     }
     const std::string name = RendererName();
+    sdl::FlushSpriteBatch();
     SDL_DestroyRenderer(c.renderer);
     ++c.generation;
     c.renderer = SDL_CreateRenderer(c.window, sdl::RenderDriverIndex(name), SDL_RENDERER_PRESENTVSYNC);

@@ -93,6 +93,16 @@ private:
 // whole pen: the one textured draw of the layer.
 void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle);
 
+// Inside Begin/EndSpriteBatch on a GPU renderer: queues the copy SDL_RenderCopyExF would make
+// into the open run (a run of another texture, blend or scale mode is sent first). False when
+// no batch is open.
+bool BatchSprite(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode scale, const SDL_Rect& src,
+                 int texW, int texH, const SDL_FRect& dst, double degrees, SDL_FPoint center, int flip,
+                 SDL_Color colour);
+// Sends the open run; everything that draws otherwise, changes a texture or the target, or
+// shows the frame calls it first.
+void FlushSpriteBatch();
+
 // Drawn position of a virtual point.
 inline Vec2 ToPixels(float x, float y) {
     const Context& c = Ctx();

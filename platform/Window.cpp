@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -28,6 +29,7 @@ bool Scaled(const Context& c) {
 
 // Unbinds and frees the frame target; one of an older renderer went with it.
 void DropTarget(Context& c) {
+    FlushSpriteBatch();
     SDL_SetRenderTarget(c.renderer, nullptr);
     if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
     c.target = nullptr;
@@ -90,6 +92,7 @@ void UpdateScale() {
 
 void BindTarget() {
     const Context& c = Ctx();
+    FlushSpriteBatch();
     if (!c.renderer) return;
     SDL_SetRenderTarget(c.renderer, c.target);
     const Rect& v = c.view.viewport;
@@ -106,6 +109,7 @@ void BindTarget() {
 
 void BlitTarget() {
     const Context& c = Ctx();
+    FlushSpriteBatch();
     if (!c.renderer || !c.target) return;
     SDL_SetRenderTarget(c.renderer, nullptr);
     SDL_RenderSetClipRect(c.renderer, nullptr);
@@ -116,6 +120,7 @@ void BlitTarget() {
 
 void DropFrame() {
     Context& c = Ctx();
+    FlushSpriteBatch();
     if (!c.frame) return;
     ResetQueue();
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
@@ -178,7 +183,19 @@ SDL_Surface* ShowFrame(bool* fresh = nullptr) {
                          to->pitch / 4, c.sx, c.sy, from, upTo);
         });
     };
-    if (!Scaled(c)) {
+    if (!Scaled(c) && direct && !SDL_MUSTLOCK(out)) {
+        // Row copies shared by the workers; the alpha byte is not shown.
+        const int w = std::min(c.frame->w, out->w), h = std::min(c.frame->h, out->h);
+        ForBands(h, [&c, out, w](int from, int to) {
+            for (int y = from; y < to; ++y) {
+                std::memcpy(static_cast<std::uint8_t*>(out->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * out->pitch,
+                            static_cast<const std::uint8_t*>(c.frame->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * c.frame->pitch,
+                            static_cast<std::size_t>(w) * 4);
+            }
+        });
+    } else if (!Scaled(c)) {
         SDL_BlitSurface(c.frame, nullptr, out, nullptr);
     } else if (direct) {
         if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
@@ -292,6 +309,7 @@ bool Start(const StartOptions& options) {
 
 void Shutdown() {
     sdl::Context& c = Ctx();
+    sdl::FlushSpriteBatch();
     if (!c.started) return;
     dl_iterate_phdr(PinLibrary, nullptr);
     sdl::DropFrame();
@@ -463,6 +481,7 @@ void ClearCloseRequest() {
 
 void Clear(int r, int g, int b) {
     const sdl::Context& c = Ctx();
+    sdl::FlushSpriteBatch();
     if (!c.renderer) return;
     const auto byte = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
     if (c.frame) {
@@ -475,6 +494,7 @@ void Clear(int r, int g, int b) {
 
 void Present() {
     sdl::Context& c = Ctx();
+    sdl::FlushSpriteBatch();
     if (!c.renderer) return;
     if (c.software) {
         // An unchanged frame is not sent again: the window still shows it.
@@ -501,6 +521,7 @@ void Present() {
 Pixmap ReadFrame() {
     Pixmap frame;
     const sdl::Context& c = Ctx();
+    sdl::FlushSpriteBatch();
     if (!c.renderer) return frame;
     const Vec2 out = sdl::OutputSize();
     frame.width = static_cast<int>(out.x);
