@@ -1,5 +1,5 @@
 // Loading a 1 MiB block file, from text in memory and from a file on disk.
-#include "App/BlockFile.h"
+#include "App/formats/BlockFile.h"
 #include "platform/Files.h"
 
 #include <benchmark/benchmark.h>

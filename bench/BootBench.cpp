@@ -1,6 +1,6 @@
 // The boot and the idle loop: time to the first presented frame, CPU while idle, memory.
-#include "App/Boot.h"
-#include "App/Control.h"
+#include "App/shell/Boot.h"
+#include "App/shell/Control.h"
 #include "bench/GameProcess.h"
 #include "platform/System.h"
 #include "platform/Window.h"

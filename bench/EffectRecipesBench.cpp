@@ -1,5 +1,5 @@
 // The heaviest recipes, spawned into packages of their callers' sizes; and a town sparkle pass.
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 #include "effects/EffectRecipes.h"
 #include "effects/ParticleSpawn.h"
 #include "effects/TownSparkles.h"

@@ -2,11 +2,11 @@
 // in a 1366x768 window: on the renderer SDL picks, as the game runs, and on the software one.
 // The software renderer turns a picture by making a turned copy of its whole drawn size, so the
 // spinner costs it most while the iris is nearly open.
-#include "App/Control.h"
-#include "App/Crosser.h"
-#include "App/FrameTime.h"
-#include "App/LoadingScreen.h"
-#include "App/VirtualScreen.h"
+#include "App/base/FrameTime.h"
+#include "App/image/VirtualScreen.h"
+#include "App/shell/Control.h"
+#include "App/shell/Crosser.h"
+#include "App/shell/LoadingScreen.h"
 #include "platform/Window.h"
 
 #include <benchmark/benchmark.h>

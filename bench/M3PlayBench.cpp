@@ -1,6 +1,6 @@
 // The board in play, without drawing: a whole cascade from a swap that lines up five to rest
 // (with the mean cost of its frames), and one update of a busy 9 x 9 board mid-cascade.
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 #include "bench/BenchSupport.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Drop.h"

@@ -1,5 +1,5 @@
 // A 1500-particle package with both pools full, advanced and drawn at 1366x768, per renderer.
-#include "App/Img.h"
+#include "App/image/Img.h"
 #include "bench/BenchSupport.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleSpawn.h"

@@ -1,5 +1,5 @@
 // Group-file loading speed over a generated file of about 1 MiB.
-#include "App/RCMFile.h"
+#include "App/formats/RCMFile.h"
 #include "platform/Files.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // A screen of 50 widgets updated and drawn each frame on the software renderer.
-#include "App/FrameTime.h"
-#include "App/Mouse.h"
-#include "App/Screen.h"
-#include "App/UIImage.h"
-#include "App/UIText.h"
+#include "App/base/FrameTime.h"
+#include "App/image/Mouse.h"
+#include "App/scene/UIImage.h"
+#include "App/scene/UIText.h"
+#include "App/shell/Screen.h"
 #include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The sound work that happens inside a frame: one loading step (one effect) and the first
 // request of a piece of music, which decodes it whole. Each must stay well inside a frame.
-#include "App/Paths.h"
-#include "App/Sound.h"
+#include "App/base/Paths.h"
+#include "App/sound/Sound.h"
 #include "platform/Audio.h"
 
 #include <benchmark/benchmark.h>

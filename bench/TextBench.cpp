@@ -1,7 +1,7 @@
 // A wrapped paragraph in an outlined, shadowed style on the software renderer, glyphs cached.
-#include "App/FontText.h"
-#include "App/TextStylePaint.h"
-#include "App/TextStyles.h"
+#include "App/text/FontText.h"
+#include "App/text/TextStylePaint.h"
+#include "App/text/TextStyles.h"
 #include "bench/BenchSupport.h"
 
 #include <benchmark/benchmark.h>

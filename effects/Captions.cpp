@@ -1,8 +1,8 @@
 #include "effects/Captions.h"
 
-#include "App/FrameTime.h"
-#include "App/Paths.h"
-#include "App/SoundCues.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
+#include "App/sound/SoundCues.h"
 #include "platform/Random.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // The big animated words over the board: get ready, go, completed, and the three ways of losing.
 // Each caption waits unseen until its start, then runs timed phases over its life.
-#include "App/Img.h"
+#include "App/image/Img.h"
 
 #include <array>
 #include <list>

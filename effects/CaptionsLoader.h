@@ -1,6 +1,6 @@
 #pragma once
 // Loads the caption pictures while the loading screen runs.
-#include "App/Loader.h"
+#include "App/shell/Loader.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "effects/CatapultBalls.h"
 
-#include "App/Bezier.h"
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
+#include "App/values/Bezier.h"
 #include "effects/EffectRecipes.h"
 #include "effects/ParticleSpawn.h"
 #include "platform/Random.h"

@@ -1,5 +1,5 @@
 // Big bursts of flares in three rings, and the debris of a defeated monster.
-#include "App/Dim.h"
+#include "App/values/Dim.h"
 #include "effects/EffectRecipes.h"
 #include "effects/RecipeKit.h"
 

@@ -1,5 +1,5 @@
 // Rings of sparks traced along lines and curves, and drifting leaves.
-#include "App/Bezier.h"
+#include "App/values/Bezier.h"
 #include "effects/EffectRecipes.h"
 #include "effects/RecipeKit.h"
 

@@ -1,7 +1,7 @@
 #include "effects/Particle.h"
 
-#include "App/Bezier.h"
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
+#include "App/values/Bezier.h"
 #include "effects/ParticleDraw.h"
 #include "effects/ParticlePackage.h"
 #include "platform/Draw.h"

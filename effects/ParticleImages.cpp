@@ -1,7 +1,7 @@
 #include "effects/ParticleImages.h"
 
-#include "App/Convert.h"
-#include "App/Paths.h"
+#include "App/base/Convert.h"
+#include "App/base/Paths.h"
 #include "effects/ParticleDraw.h"
 #include "platform/Files.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The particle image list: every particle draws picture n of it.
-#include "App/Img.h"
+#include "App/image/Img.h"
 
 #include <string_view>
 #include <vector>

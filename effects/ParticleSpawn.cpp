@@ -1,7 +1,7 @@
 #include "effects/ParticleSpawn.h"
 
-#include "App/Dim.h"
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
+#include "App/values/Dim.h"
 
 #include <algorithm>
 #include <memory>

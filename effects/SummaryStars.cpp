@@ -1,6 +1,6 @@
 #include "effects/SummaryStars.h"
 
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "effects/TownClouds.h"
 
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 #include "effects/TownSparkles.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"

@@ -1,7 +1,7 @@
 #include "effects/TownSparkles.h"
 
-#include "App/FrameTime.h"
-#include "App/Paths.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
 #include "platform/Random.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "match3/M3BoardEffects.h"
 
-#include "App/Degrees.h"
-#include "App/FrameTime.h"
-#include "App/Paths.h"
-#include "App/SoundCues.h"
+#include "App/base/Degrees.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
+#include "App/sound/SoundCues.h"
 #include "match3/M3Data.h"
 #include "match3/M3Images.h"
 #include "platform/Random.h"

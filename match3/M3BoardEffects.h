@@ -1,6 +1,6 @@
 #pragma once
 // Debris bursting off the board: chest pieces, chain links and the shards of a crashed tile.
-#include "App/Img.h"
+#include "App/image/Img.h"
 #include "platform/Draw.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "match3/M3Character.h"
 
-#include "App/Convert.h"
-#include "App/RCMFile.h"
-#include "App/TextHelpers.h"
-#include "App/VirtualScreen.h"
+#include "App/base/Convert.h"
+#include "App/formats/RCMFile.h"
+#include "App/formats/TextHelpers.h"
+#include "App/image/VirtualScreen.h"
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"

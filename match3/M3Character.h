@@ -1,7 +1,7 @@
 #pragma once
 // Characters standing on cells and walking the level's route, with four-direction frame
 // animations, hit points, mana and stats. No level places one yet.
-#include "App/Img.h"
+#include "App/image/Img.h"
 
 #include <array>
 #include <memory>

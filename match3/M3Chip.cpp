@@ -1,9 +1,9 @@
 #include "match3/M3Chip.h"
 
-#include "App/Degrees.h"
-#include "App/FrameTime.h"
-#include "App/SoundCues.h"
-#include "App/Tunables.h"
+#include "App/base/Degrees.h"
+#include "App/base/FrameTime.h"
+#include "App/config/Tunables.h"
+#include "App/sound/SoundCues.h"
 #include "effects/EffectRecipes.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"

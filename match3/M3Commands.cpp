@@ -1,7 +1,7 @@
 // Commands on the board as a whole: moving the level, clearing pairs and picks, destroying lists
 // of chips, the three power-up blasts, the light-ups and the one-frame events.
-#include "App/Degrees.h"
-#include "App/SoundCues.h"
+#include "App/base/Degrees.h"
+#include "App/sound/SoundCues.h"
 #include "effects/EffectRecipes.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"

@@ -1,7 +1,7 @@
 #include "match3/M3Data.h"
 
-#include "App/Convert.h"
-#include "App/RCMFile.h"
+#include "App/base/Convert.h"
+#include "App/formats/RCMFile.h"
 #include "match3/M3Log.h"
 
 #include <climits>

@@ -1,8 +1,8 @@
 #include "match3/M3Drop.h"
 
-#include "App/Degrees.h"
-#include "App/FrameTime.h"
-#include "App/VirtualScreen.h"
+#include "App/base/Degrees.h"
+#include "App/base/FrameTime.h"
+#include "App/image/VirtualScreen.h"
 #include "effects/EffectRecipes.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"

@@ -2,10 +2,10 @@
 // the functions that start them.
 #include "match3/M3FlyKinds.h"
 
-#include "App/Bezier.h"
-#include "App/Degrees.h"
-#include "App/FrameTime.h"
-#include "App/SoundCues.h"
+#include "App/base/Degrees.h"
+#include "App/base/FrameTime.h"
+#include "App/sound/SoundCues.h"
+#include "App/values/Bezier.h"
 #include "effects/EffectRecipes.h"
 #include "effects/ParticleSpawn.h"
 #include "match3/M3Chip.h"

@@ -2,10 +2,10 @@
 // all; and the two pictures only flights draw.
 #include "match3/M3FlyObjects.h"
 
-#include "App/Bezier.h"
-#include "App/FrameTime.h"
-#include "App/Paths.h"
-#include "App/Pulsar.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
+#include "App/values/Bezier.h"
+#include "App/values/Pulsar.h"
 #include "match3/M3Images.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Sprites that fly from one point to another over a fixed time and act when they arrive:
 // coins, collected and attacking chips, shield bombs, the shuffle, the board's own cells.
-#include "App/Img.h"
+#include "App/image/Img.h"
 #include "match3/M3Host.h"
 
 #include <memory>

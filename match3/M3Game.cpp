@@ -1,8 +1,8 @@
 #include "match3/M3Game.h"
 
-#include "App/Convert.h"
-#include "App/Paths.h"
-#include "App/RCMFile.h"
+#include "App/base/Convert.h"
+#include "App/base/Paths.h"
+#include "App/formats/RCMFile.h"
 #include "match3/M3Chip.h"
 
 const char* const M3_SETTINGS_FILE = "data/Match3Engine/settings.txt";

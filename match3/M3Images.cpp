@@ -1,6 +1,6 @@
 #include "match3/M3Images.h"
 
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The board's fixed-path pictures: the chip glow, the hint arrow and the 24-frame border strip.
-#include "App/Img.h"
+#include "App/image/Img.h"
 
 #include <string>
 

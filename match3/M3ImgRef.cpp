@@ -1,6 +1,6 @@
 #include "match3/M3ImgRef.h"
 
-#include "App/TextHelpers.h"
+#include "App/formats/TextHelpers.h"
 
 TM3ImgRef MakeM3ImgRef(const std::string& dataPath, int flags) {
     TM3ImgRef ref;

@@ -1,7 +1,7 @@
 #pragma once
 // A picture named by an engine data file, registered for loading on first draw. The kinds keep
 // only this reference, so reading the data never needs the pictures themselves.
-#include "App/Img.h"
+#include "App/image/Img.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The mouse turned into moves, once a frame after the update: swaps, chains or groups by the
 // engine's match type, and the developer keys.
-#include "App/Boot.h"
-#include "App/Mouse.h"
-#include "App/SoundCues.h"
+#include "App/config/Switches.h"
+#include "App/image/Mouse.h"
+#include "App/sound/SoundCues.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Finders.h"

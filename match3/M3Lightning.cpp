@@ -1,9 +1,9 @@
 #include "match3/M3Lightning.h"
 
-#include "App/Convert.h"
-#include "App/Degrees.h"
-#include "App/FrameTime.h"
-#include "App/Paths.h"
+#include "App/base/Convert.h"
+#include "App/base/Degrees.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Images.h"
 #include "match3/M3Tile.h"

@@ -1,8 +1,8 @@
 #include "match3/M3Pair.h"
 
-#include "App/Degrees.h"
-#include "App/FrameTime.h"
-#include "App/SoundCues.h"
+#include "App/base/Degrees.h"
+#include "App/base/FrameTime.h"
+#include "App/sound/SoundCues.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"

@@ -1,7 +1,7 @@
 #include "match3/M3Randomizer.h"
 
-#include "App/Convert.h"
-#include "App/TextHelpers.h"
+#include "App/base/Convert.h"
+#include "App/formats/TextHelpers.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 

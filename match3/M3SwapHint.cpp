@@ -1,8 +1,8 @@
 #include "match3/M3SwapHint.h"
 
-#include "App/Degrees.h"
-#include "App/FrameTime.h"
-#include "App/Mouse.h"
+#include "App/base/Degrees.h"
+#include "App/base/FrameTime.h"
+#include "App/image/Mouse.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Images.h"
 #include "platform/Draw.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Two pulsing arrows over a swap that would match: fade in, hold 3 s, fade out.
-#include "App/Pulsar.h"
+#include "App/values/Pulsar.h"
 
 #include <memory>
 

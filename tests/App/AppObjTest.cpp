@@ -1,7 +1,7 @@
-#include "App/AppObj.h"
+#include "App/scene/AppObj.h"
 
-#include "App/UIImage.h"
-#include "App/UIText.h"
+#include "App/scene/UIImage.h"
+#include "App/scene/UIText.h"
 #include "platform/Draw.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "App/Bezier.h"
+#include "App/values/Bezier.h"
 
-#include "App/Gradient.h"
+#include "App/values/Gradient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "App/BlockFile.h"
+#include "App/formats/BlockFile.h"
 
 #include "platform/Files.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
-#include "App/Control.h"
+#include "App/shell/Control.h"
 
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>

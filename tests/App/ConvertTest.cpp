@@ -1,4 +1,4 @@
-#include "App/Convert.h"
+#include "App/base/Convert.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The screen change on a hand-driven clock with recording screens: the order of the hooks, the
 // frames each half takes, and what the iris leaves visible, read back from the window.
-#include "App/Crosser.h"
-#include "App/Control.h"
+#include "App/shell/Crosser.h"
+#include "App/shell/Control.h"
 
 #include "tests/App/GameWindow.h"
 

@@ -1,8 +1,8 @@
 // Every file the build ships in Game/, read back with the game's own readers.
-#include "App/Convert.h"
-#include "App/IniFile.h"
-#include "App/RegVars.h"
-#include "App/Tunables.h"
+#include "App/base/Convert.h"
+#include "App/config/RegVars.h"
+#include "App/config/Tunables.h"
+#include "App/formats/IniFile.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 

@@ -1,4 +1,4 @@
-#include "App/DimArrayFile.h"
+#include "App/values/DimArrayFile.h"
 
 #include "platform/System.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,7 @@
-#include "App/Dim.h"
+#include "App/values/Dim.h"
 
-#include "App/FrameTime.h"
-#include "App/Object.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Object.h"
 #include "platform/Random.h"
 
 #include <climits>

@@ -1,5 +1,5 @@
-#include "App/FontText.h"
-#include "App/TextHelpers.h"
+#include "App/text/FontText.h"
+#include "App/formats/TextHelpers.h"
 #include "tests/App/ImgCanvas.h"
 
 #include <gtest/gtest.h>

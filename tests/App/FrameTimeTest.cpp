@@ -1,4 +1,4 @@
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 
 #include "platform/Clock.h"
 

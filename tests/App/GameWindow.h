@@ -1,8 +1,8 @@
 #pragma once
 // A software-rendered game window (the offscreen video driver of the tests) with the game's virtual screen, a
 // hand-driven clock and pixels read back, for the screens' frame tests.
-#include "App/FrameTime.h"
-#include "App/VirtualScreen.h"
+#include "App/base/FrameTime.h"
+#include "App/image/VirtualScreen.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Window.h"

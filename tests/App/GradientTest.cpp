@@ -1,4 +1,4 @@
-#include "App/Gradient.h"
+#include "App/values/Gradient.h"
 
 #include "platform/Random.h"
 #include "tests/support/TestSupport.h"

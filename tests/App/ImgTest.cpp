@@ -1,5 +1,5 @@
-#include "App/Img.h"
-#include "App/ImgAtlas.h"
+#include "App/image/Img.h"
+#include "App/formats/ImgAtlas.h"
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "tests/App/ImgCanvas.h"

@@ -1,4 +1,4 @@
-#include "App/IniFile.h"
+#include "App/formats/IniFile.h"
 
 #include "tests/support/TestSupport.h"
 

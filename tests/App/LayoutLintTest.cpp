@@ -1,7 +1,7 @@
 // The screen layouts and screen texts the build ships, read the way the screens read them.
-#include "App/BlockFile.h"
-#include "App/Convert.h"
-#include "App/TextFile.h"
+#include "App/base/Convert.h"
+#include "App/formats/BlockFile.h"
+#include "App/formats/TextFile.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 

@@ -1,8 +1,8 @@
 // The loading screen's and the screen change's pictures the build makes, loaded from the game
 // folder the way the game finds them, and drawn the way the game draws them.
-#include "App/Control.h"
-#include "App/Crosser.h"
-#include "App/LoadingScreen.h"
+#include "App/shell/Control.h"
+#include "App/shell/Crosser.h"
+#include "App/shell/LoadingScreen.h"
 #include "platform/Draw.h"
 
 #include "tests/App/GameWindow.h"

@@ -1,12 +1,13 @@
 // The loading queue and the loading screen, frame by frame on a hand-driven clock, with the
 // screens, loaders and popups of the game stood in for by recording objects.
-#include "App/LoadingScreen.h"
-#include "App/Boot.h"
-#include "App/Control.h"
-#include "App/Crosser.h"
-#include "App/Loader.h"
-#include "App/Sound.h"
-#include "App/StandIns.h"
+#include "App/shell/LoadingScreen.h"
+#include "App/config/Switches.h"
+#include "App/shell/Boot.h"
+#include "App/shell/Control.h"
+#include "App/shell/Crosser.h"
+#include "App/shell/Loader.h"
+#include "App/shell/StandIns.h"
+#include "App/sound/Sound.h"
 #include "platform/System.h"
 
 #include "tests/App/GameWindow.h"

@@ -1,7 +1,7 @@
-#include "App/Mouse.h"
+#include "App/image/Mouse.h"
 
-#include "App/Dim.h"
-#include "App/VirtualScreen.h"
+#include "App/image/VirtualScreen.h"
+#include "App/values/Dim.h"
 #include "platform/Input.h"
 #include "platform/Window.h"
 #include "tests/App/KeepDrivers.h"

@@ -1,4 +1,4 @@
-#include "App/ProcessList.h"
+#include "App/shell/ProcessList.h"
 
 #include "platform/System.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
-#include "App/Pulsar.h"
+#include "App/values/Pulsar.h"
 
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 #include "platform/Random.h"
 
 #include <cmath>

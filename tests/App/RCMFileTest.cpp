@@ -1,5 +1,5 @@
-#include "App/RCMFile.h"
-#include "App/Convert.h"
+#include "App/formats/RCMFile.h"
+#include "App/base/Convert.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "App/Screen.h"
+#include "App/shell/Screen.h"
 
-#include "App/Control.h"
-#include "App/FrameTime.h"
-#include "App/Paths.h"
-#include "App/Tunables.h"
-#include "App/UIObject.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
+#include "App/config/Tunables.h"
+#include "App/scene/UIObject.h"
+#include "App/shell/Control.h"
 #include "ImgCanvas.h"
 #include "tests/support/TestSupport.h"
 

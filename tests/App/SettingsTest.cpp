@@ -1,5 +1,5 @@
-#include "App/Settings.h"
-#include "App/UserFolder.h"
+#include "App/config/Settings.h"
+#include "App/config/UserFolder.h"
 
 #include "tests/App/DefaultSettings.h"
 #include "tests/support/TestSupport.h"

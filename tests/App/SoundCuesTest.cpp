@@ -1,6 +1,6 @@
 // The cues: which catalogue sound each event plays, at what volume, and the level music's turn.
-#include "App/SoundCues.h"
-#include "App/Tunables.h"
+#include "App/sound/SoundCues.h"
+#include "App/config/Tunables.h"
 #include "platform/Random.h"
 #include "tests/App/SoundFixture.h"
 

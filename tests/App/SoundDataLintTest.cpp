@@ -1,8 +1,8 @@
 // The shipped sound catalogue, read with the game's own reader: every number the game plays is
 // there with the right flags, and every file it names loads.
-#include "App/Boot.h"
-#include "App/Paths.h"
-#include "App/Sound.h"
+#include "App/base/Paths.h"
+#include "App/config/Switches.h"
+#include "App/sound/Sound.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"

@@ -1,11 +1,11 @@
 #pragma once
 // A sound manager over the recording audio stand-in: a catalogue written in the test, a hand-driven
 // clock, settings at known values and a frame delta of 1.
-#include "App/Boot.h"
-#include "App/FrameTime.h"
-#include "App/Paths.h"
-#include "App/Settings.h"
-#include "App/Sound.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
+#include "App/config/Settings.h"
+#include "App/config/Switches.h"
+#include "App/sound/Sound.h"
 #include "platform/Clock.h"
 #include "platform/System.h"
 #include "tests/support/FakeAudio.h"

@@ -1,4 +1,4 @@
-#include "App/TextBox.h"
+#include "App/text/TextBox.h"
 #include "tests/App/ImgCanvas.h"
 
 #include <gtest/gtest.h>

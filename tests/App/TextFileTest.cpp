@@ -1,5 +1,5 @@
-#include "App/TextFile.h"
-#include "App/Paths.h"
+#include "App/formats/TextFile.h"
+#include "App/base/Paths.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "App/TextHelpers.h"
-#include "App/Paths.h"
-#include "App/TextLayout.h"
+#include "App/formats/TextHelpers.h"
+#include "App/base/Paths.h"
+#include "App/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "App/TextStylePaint.h"
-#include "App/FontText.h"
+#include "App/text/TextStylePaint.h"
+#include "App/text/FontText.h"
 #include "tests/App/ImgCanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "App/Fonts.h"
-#include "App/Paths.h"
-#include "App/TextStyles.h"
+#include "App/base/Paths.h"
+#include "App/text/Fonts.h"
+#include "App/text/TextStyles.h"
 #include "tests/App/ImgCanvas.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "App/TrackFile.h"
+#include "App/values/TrackFile.h"
 
 #include "tests/support/TestSupport.h"
 

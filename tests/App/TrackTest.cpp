@@ -1,4 +1,4 @@
-#include "App/Track.h"
+#include "App/values/Track.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "App/Tunables.h"
-#include "App/RegVars.h"
+#include "App/config/Tunables.h"
+#include "App/config/RegVars.h"
 
 #include "tests/support/TestSupport.h"
 

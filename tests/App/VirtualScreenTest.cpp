@@ -1,4 +1,4 @@
-#include "App/VirtualScreen.h"
+#include "App/image/VirtualScreen.h"
 
 #include <gtest/gtest.h>
 

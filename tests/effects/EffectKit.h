@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the effect tests: a game clock held by hand and a look at what a package holds.
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 #include "effects/ParticleSpawn.h"
 #include "platform/Clock.h"
 

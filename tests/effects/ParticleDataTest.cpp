@@ -1,5 +1,5 @@
 // The shipped particle list: every line loads, and the pictures suit tinting and the light blend.
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 #include "effects/ParticleImages.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"

@@ -1,5 +1,5 @@
 // What a package's draw puts on the screen, read back from the software renderer.
-#include "App/Img.h"
+#include "App/image/Img.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleSpawn.h"
 #include "platform/Draw.h"

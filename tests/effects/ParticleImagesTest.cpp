@@ -1,6 +1,6 @@
 // The particle list: one picture a line from the base folder, unloadable lines left out.
 #include "effects/ParticleImages.h"
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 #include "platform/Draw.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The spawn functions fill particles from their arguments on the game clock.
 #include "effects/ParticleSpawn.h"
-#include "App/Dim.h"
+#include "App/values/Dim.h"
 #include "tests/effects/EffectKit.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Atlas list files, text-box words and line breaking over arbitrary text.
-#include "App/Convert.h"
-#include "App/FontText.h"
-#include "App/ImgAtlas.h"
-#include "App/TextBox.h"
-#include "App/TextHelpers.h"
+#include "App/base/Convert.h"
+#include "App/formats/ImgAtlas.h"
+#include "App/formats/TextHelpers.h"
+#include "App/text/FontText.h"
+#include "App/text/TextBox.h"
 #include "platform/Utf8.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // Block-file reader, look-ups and writer over arbitrary decoded text.
-#include "App/BlockFile.h"
+#include "App/formats/BlockFile.h"
 #include "platform/Files.h"
 
 #include <cstddef>

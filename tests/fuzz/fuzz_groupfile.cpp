@@ -1,5 +1,5 @@
 // The group-file reader over arbitrary text, then look-ups and the writer's text.
-#include "App/RCMFile.h"
+#include "App/formats/RCMFile.h"
 
 #include <cstddef>
 #include <cstdint>

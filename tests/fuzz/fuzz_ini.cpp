@@ -1,5 +1,5 @@
 // INI reader over arbitrary decoded text.
-#include "App/IniFile.h"
+#include "App/formats/IniFile.h"
 #include "platform/Files.h"
 
 #include <cstddef>

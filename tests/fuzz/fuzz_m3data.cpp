@@ -1,5 +1,5 @@
 // The engine-kind readers and the level reader over arbitrary group-file text.
-#include "App/RCMFile.h"
+#include "App/formats/RCMFile.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
 

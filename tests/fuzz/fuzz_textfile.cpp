@@ -1,6 +1,6 @@
 // Text-file lines and the string splitters over arbitrary text.
-#include "App/TextHelpers.h"
-#include "App/TextLayout.h"
+#include "App/formats/TextHelpers.h"
+#include "App/text/TextLayout.h"
 
 #include <cstddef>
 #include <cstdint>

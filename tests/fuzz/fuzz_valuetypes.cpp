@@ -1,7 +1,7 @@
 // The text forms of the value types, tracks, transforms and gradients, and their evaluation.
-#include "App/Dim.h"
-#include "App/Gradient.h"
-#include "App/Track.h"
+#include "App/values/Dim.h"
+#include "App/values/Gradient.h"
+#include "App/values/Track.h"
 
 #include <cstddef>
 #include <cstdint>

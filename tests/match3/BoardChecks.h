@@ -2,7 +2,7 @@
 // Invariants of a board in play, checked from outside the engine: every chip where its cell
 // says, in one place only, with a kind and a sane state; pairs that point back and end; the
 // move test agreeing with a search of our own.
-#include "App/FrameTime.h"
+#include "App/base/FrameTime.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Drop.h"

@@ -4,8 +4,8 @@
 // no-moves test, input, the win test, the hint timer, the cheat keys; then the board's drawing
 // and the lists drawn around it). The soak, the scripted boards, the benchmarks and the
 // playable test program all drive the board through it.
-#include "App/FrameTime.h"
-#include "App/Mouse.h"
+#include "App/base/FrameTime.h"
+#include "App/image/Mouse.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Drop.h"

@@ -1,9 +1,9 @@
 // The shipped engine files and the hundred levels, read with the game's own readers, checked
 // against the rules that make them a playable game.
-#include "App/Convert.h"
-#include "App/Paths.h"
-#include "App/RCMFile.h"
-#include "App/TextHelpers.h"
+#include "App/base/Convert.h"
+#include "App/base/Paths.h"
+#include "App/formats/RCMFile.h"
+#include "App/formats/TextHelpers.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"

@@ -2,8 +2,8 @@
 // A board on a fake clock with a recording host: the engine files of M3Fixture, a level made
 // from row texts, and frames as the main game screen runs them (update, input, the draw pass's
 // positions) at 1000/60 ms of clock per frame unit.
-#include "App/FrameTime.h"
-#include "App/Mouse.h"
+#include "App/base/FrameTime.h"
+#include "App/image/Mouse.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Data.h"

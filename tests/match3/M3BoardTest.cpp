@@ -1,4 +1,4 @@
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 #include "match3/M3Images.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"

@@ -1,7 +1,7 @@
 // Board characters: walking the level's route on the system clock, what stops a step, meeting
 // another character, a character without a kind, the kind files, stats and the drawing.
 #include "match3/M3Character.h"
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
 #include "platform/Window.h"

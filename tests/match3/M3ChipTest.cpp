@@ -1,4 +1,4 @@
-#include "App/Tunables.h"
+#include "App/config/Tunables.h"
 #include "tests/match3/M3BoardFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // The sound cues the board plays, heard through the recording audio stand-in: a catalogue of
 // one file per cue number, loaded as the loading screen would. Programs using it link
 // tests/support/FakeAudio.cpp.
-#include "App/Paths.h"
-#include "App/Settings.h"
-#include "App/Sound.h"
+#include "App/base/Paths.h"
+#include "App/config/Settings.h"
+#include "App/sound/Sound.h"
 #include "tests/support/FakeAudio.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 #include "match3/M3Game.h"
 #include "match3/M3Tile.h"
 #include "tests/match3/M3Fixture.h"

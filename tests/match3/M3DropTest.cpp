@@ -1,4 +1,4 @@
-#include "App/VirtualScreen.h"
+#include "App/image/VirtualScreen.h"
 #include "match3/M3Character.h"
 #include "tests/match3/M3BoardFixture.h"
 

@@ -1,8 +1,8 @@
 // Flying objects on the fake clock: when each kind arrives and what it does then, the curves
 // they follow, the list walked while objects leave and join it, waiting objects, the links
 // between flights and the cells and chips they show, and drawing with and without pictures.
-#include "App/Paths.h"
-#include "App/Tunables.h"
+#include "App/base/Paths.h"
+#include "App/config/Tunables.h"
 #include "match3/M3FlyKinds.h"
 #include "match3/M3Images.h"
 #include "platform/Draw.h"

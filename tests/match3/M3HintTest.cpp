@@ -1,7 +1,7 @@
 // The no-moves test, the hint's pick of a swap, and the hint's fade and arrows.
-#include "App/Img.h"
-#include "App/Mouse.h"
-#include "App/Paths.h"
+#include "App/base/Paths.h"
+#include "App/image/Img.h"
+#include "App/image/Mouse.h"
 #include "match3/M3Images.h"
 #include "match3/M3SwapHint.h"
 #include "platform/Draw.h"

@@ -1,6 +1,6 @@
 // Board input: swap presses and drags scripted frame by frame, power-ups picked and swapped, the
 // chain and group modes, and the developer keys.
-#include "App/Boot.h"
+#include "App/config/Switches.h"
 #include "match3/M3SwapHint.h"
 #include "platform/Input.h"
 #include "platform/Window.h"

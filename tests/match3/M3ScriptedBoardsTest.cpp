@@ -1,6 +1,6 @@
 // Small boards played through to rest: a swap (by drag) or a press, the creators' picks
 // scripted, then the board, the score, the landings and the power-ups checked once it settles.
-#include "App/Mouse.h"
+#include "App/image/Mouse.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3FlyObjects.h"
 #include "match3/M3Random.h"

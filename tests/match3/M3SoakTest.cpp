@@ -2,8 +2,8 @@
 // at one and two frame units a frame. Swaps by drag and by clicks, illegal swaps, presses on
 // power-up chips, the hammer, amulet bolts and the reshuffle, with the board's invariants
 // checked every frame, and the board coming to rest once the input stops.
-#include "App/FrameTime.h"
-#include "App/Mouse.h"
+#include "App/base/FrameTime.h"
+#include "App/image/Mouse.h"
 #include "match3/M3Lightning.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"

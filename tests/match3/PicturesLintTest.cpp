@@ -1,7 +1,7 @@
 // The board pictures the picture tool makes: every one the engine files and the game name is
 // in the built game folder, loads with the game's loader at its size, and the border frames
 // join round any board into one bar without gaps or overlaps.
-#include "App/Paths.h"
+#include "App/base/Paths.h"
 #include "match3/M3Data.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"

@@ -1,11 +1,11 @@
 // A board of our levels in a window, played with the mouse before the game's own level screen
 // drives it: `qv_play_board [stage level]` from the build folder (it reads Game/ there).
 // Esc or closing the window ends it; the score and coins go to standard output.
-#include "App/Boot.h"
-#include "App/FrameTime.h"
-#include "App/Mouse.h"
-#include "App/Paths.h"
-#include "App/Sound.h"
+#include "App/base/FrameTime.h"
+#include "App/base/Paths.h"
+#include "App/image/Mouse.h"
+#include "App/shell/Boot.h"
+#include "App/sound/Sound.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleSpawn.h"
 #include "match3/M3BoardEffects.h"

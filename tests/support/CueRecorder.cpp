@@ -1,6 +1,6 @@
 // Every cue of App/SoundCues.h, recorded by name.
 #include "tests/support/CueRecorder.h"
-#include "App/SoundCues.h"
+#include "App/sound/SoundCues.h"
 
 #include <algorithm>
 

@@ -1,0 +1,21 @@
+// The program is the game library; this file hands control to it, naming the objects of the
+// subsystems above the framework in the boot's creation order.
+#include "App/shell/Boot.h"
+#include "effects/CaptionsLoader.h"
+#include "platform/Files.h"
+#include "platform/System.h"
+
+#include <unistd.h>
+
+namespace {
+// Made once and never destroyed, like every screen and loader: they live until the process
+// ends, and the loader list they sit in may go first at exit.
+TCaptionsLoader* TheCaptionsLoader = nullptr;
+} // namespace
+
+int main() {
+    // Every relative game path starts in the program's own folder.
+    if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
+    SetBootObjects({[] { TheCaptionsLoader = CreateCaptionsLoader().release(); }, {}});
+    AppMain();
+}
