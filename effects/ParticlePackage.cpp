@@ -18,7 +18,8 @@ TParticlePackage::TParticlePackage(const int count) : Max_Particles(count > 0 ? 
 
 void TParticlePackage::draw() {
     Counter = 0;
-    // Each pool's runs of one picture go to a GPU renderer as one draw.
+    // Each pool's runs of one picture (one atlas) go to a GPU renderer as one draw.
+    const ParticleAtlasScope atlas;
     plat::BeginSpriteBatch();
     // Index walks: a sub-particle may move into a slot while the pool is being walked.
     for (std::size_t i = 0; i < alphaBlend_particles.size(); ++i) {

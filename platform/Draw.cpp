@@ -334,6 +334,13 @@ int ImageHeight(const Image& image) {
 int ImageFrames(const Image& image) {
     return static_cast<int>(image.frames.size());
 }
+bool FramePixels(const Image& image, int frame, Pixmap& out, bool& filtered) {
+    const sdl::Surface* const surface = FrameSurface(image, frame);
+    if (!surface) return false;
+    out = surface->Pixels();
+    filtered = surface->Filtered();
+    return true;
+}
 void SetHandle(Image& image, float hx, float hy) {
     image.handle = {hx, hy};
 }

@@ -65,6 +65,8 @@ struct Pixmap {
     std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
 };
 bool LoadPixmap(std::string_view path, Pixmap& out);
+// A frame's pixels and whether it is drawn smoothed; false for a frame the image lacks.
+bool FramePixels(const Image& image, int frame, Pixmap& out, bool& filtered);
 bool SavePixmapPng(std::string_view path, const Pixmap& pixmap);
 
 // Fonts: a TrueType file at a pixel size, smoothed; null when it cannot be read.
