@@ -20,6 +20,7 @@ Surface::Surface(Pixmap pixels, bool filtered) : pixels_(std::move(pixels)), fil
 
 Surface::~Surface() {
     if (queued_ == QueueEpoch()) FlushFrame();
+    if (recorded_ == RecordEpoch()) SendRecorded();
     NotePictureChange();
     Release(main_);
     Release(mask_);
@@ -27,6 +28,7 @@ Surface::~Surface() {
 
 Pixmap& Surface::EditPixels() {
     if (queued_ == QueueEpoch()) FlushFrame();
+    if (recorded_ == RecordEpoch()) SendRecorded();
     FlushSpriteBatch();
     NotePictureChange();
     dirty_ = maskDirty_ = true;
@@ -260,20 +262,10 @@ void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
         }
         return;
     }
-    SDL_Texture* const texture = surface.Texture(mask);
-    if (!texture) return;
+    // The texture is made when the draw is sent.
     const SDL_ScaleMode scaleMode = surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    if (BatchSprite(texture, SdlBlend(pen.blend), scaleMode, srcRect, px.width, px.height, dst, pen.rotation,
-                    center, flip, {pen.r, pen.g, pen.b, mask ? Uint8(255) : AlphaByte(pen.alpha)}))
-        return;
-    FlushSpriteBatch();
-    SDL_SetTextureColorMod(texture, pen.r, pen.g, pen.b);
-    SDL_SetTextureAlphaMod(texture, mask ? 255 : AlphaByte(pen.alpha));
-    SDL_SetTextureBlendMode(texture, SdlBlend(pen.blend));
-    SDL_SetTextureScaleMode(texture,
-                            surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_RenderCopyExF(c.renderer, texture, &srcRect, &dst, pen.rotation, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    RecordCopy(surface, mask, SdlBlend(pen.blend), scaleMode, srcRect, dst, pen.rotation, center, flip,
+               {pen.r, pen.g, pen.b, mask ? Uint8(255) : AlphaByte(pen.alpha)});
 }
 
 } // namespace sdl
@@ -292,7 +284,7 @@ sdl::Surface* FrameSurface(const Image& image, int frame) {
 
 // Untextured drawing takes the pen's colour, alpha and blend; the mask blend draws fully or
 // not at all.
-bool SetDrawColour() {
+bool SetDrawColour(SDL_Color& colour) {
     const sdl::Context& c = sdl::Ctx();
     if (!c.renderer) return false;
     const Pen& pen = CurrentPen();
@@ -301,8 +293,11 @@ bool SetDrawColour() {
         if (a < 128) return false;
         a = 255;
     }
-    SDL_SetRenderDrawBlendMode(c.renderer, sdl::SdlBlend(pen.blend));
-    SDL_SetRenderDrawColor(c.renderer, pen.r, pen.g, pen.b, a);
+    colour = {pen.r, pen.g, pen.b, a};
+    if (c.frame) {
+        SDL_SetRenderDrawBlendMode(c.renderer, sdl::SdlBlend(pen.blend));
+        SDL_SetRenderDrawColor(c.renderer, pen.r, pen.g, pen.b, a);
+    }
     return true;
 }
 
@@ -364,8 +359,8 @@ void DrawImageRect(const Image& image, float x, float y, Rect src, Vec2 handle, 
 }
 
 void FillRect(float x, float y, float w, float h) {
-    sdl::FlushSpriteBatch();
-    if (!SetDrawColour()) return;
+    SDL_Color colour;
+    if (!SetDrawColour(colour)) return;
     if (w < 0) {
         x += w;
         w = -w;
@@ -399,20 +394,22 @@ void FillRect(float x, float y, float w, float h) {
         sdl::QueueFill(f);
         return;
     }
-    SDL_RenderFillRectF(c.renderer, &rect);
+    sdl::RecordFill(rect, sdl::SdlBlend(CurrentPen().blend), colour, false);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
-    sdl::FlushSpriteBatch();
-    if (!SetDrawColour()) return;
+    SDL_Color colour;
+    if (!SetDrawColour(colour)) return;
     const Vec2 a = sdl::ToPixels(x1, y1);
     const Vec2 b = sdl::ToPixels(x2, y2);
     if (sdl::Ctx().frame) {
         // Lines are SDL's own: what is queued goes first.
         sdl::FlushFrame();
         sdl::ForgetShownFrame();
+        SDL_RenderDrawLineF(sdl::Ctx().renderer, a.x, a.y, b.x, b.y);
+        return;
     }
-    SDL_RenderDrawLineF(sdl::Ctx().renderer, a.x, a.y, b.x, b.y);
+    sdl::RecordFill({a.x, a.y, b.x, b.y}, sdl::SdlBlend(CurrentPen().blend), colour, true);
 }
 
 } // namespace plat

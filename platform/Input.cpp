@@ -114,6 +114,7 @@ void OnWindow(const SDL_WindowEvent& e) {
     sdl::Context& c = sdl::Ctx();
     // The window may have lost what it showed: the next frame is sent whole.
     sdl::ForgetShownFrame();
+    sdl::ForgetRecordedFrame();
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -147,6 +148,7 @@ void RemakeRenderer() {
         return;
     }
     const std::string name = RendererName();
+    sdl::DropRecorded();
     sdl::FlushSpriteBatch();
     SDL_DestroyRenderer(c.renderer);
     ++c.generation;

@@ -157,6 +157,10 @@ void NotePictureChange() {
     ++Q().changes;
 }
 
+unsigned PictureChanges() {
+    return Q().changes;
+}
+
 void SetRasterThreads(int threads) {
     Q().threads = threads < 0 ? -1 : std::min(threads, 32);
     // The next frame is drawn afresh, so the new count really draws it.

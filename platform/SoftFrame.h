@@ -27,6 +27,7 @@ void ForgetShownFrame();
 unsigned QueueEpoch();
 // Counts every picture made, changed or freed, so an unchanged queue means unchanged pixels.
 void NotePictureChange();
+unsigned PictureChanges();
 
 // Runs work(from, to) over bands of [0, rows) on the worker threads; returns when all are done.
 void ForBands(int rows, const std::function<void(int, int)>& work);

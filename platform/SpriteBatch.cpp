@@ -48,7 +48,7 @@ bool BatchSprite(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode scale,
                  int texW, int texH, const SDL_FRect& dst, double degrees, SDL_FPoint center, int flip,
                  SDL_Color colour) {
     Batch& b = B();
-    if (b.depth == 0 || !texture || texW <= 0 || texH <= 0) return false;
+    if (!texture || texW <= 0 || texH <= 0) return false;
     if (texture != b.texture || blend != b.blend || scale != b.scale) {
         FlushSpriteBatch();
         b.texture = texture;
@@ -82,6 +82,10 @@ bool BatchSprite(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode scale,
     for (const int i : {0, 1, 3, 1, 2, 3})
         b.indices.push_back(first + i);
     return true;
+}
+
+bool SpriteBatchOpen() {
+    return B().depth > 0;
 }
 
 } // namespace sdl

@@ -29,7 +29,7 @@ bool Scaled(const Context& c) {
 
 // Unbinds and frees the frame target; one of an older renderer went with it.
 void DropTarget(Context& c) {
-    FlushSpriteBatch();
+    SendRecorded();
     SDL_SetRenderTarget(c.renderer, nullptr);
     if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
     c.target = nullptr;
@@ -92,7 +92,7 @@ void UpdateScale() {
 
 void BindTarget() {
     const Context& c = Ctx();
-    FlushSpriteBatch();
+    SendRecorded();
     if (!c.renderer) return;
     SDL_SetRenderTarget(c.renderer, c.target);
     const Rect& v = c.view.viewport;
@@ -109,7 +109,7 @@ void BindTarget() {
 
 void BlitTarget() {
     const Context& c = Ctx();
-    FlushSpriteBatch();
+    SendRecorded();
     if (!c.renderer || !c.target) return;
     SDL_SetRenderTarget(c.renderer, nullptr);
     SDL_RenderSetClipRect(c.renderer, nullptr);
@@ -309,6 +309,7 @@ bool Start(const StartOptions& options) {
 
 void Shutdown() {
     sdl::Context& c = Ctx();
+    sdl::DropRecorded();
     sdl::FlushSpriteBatch();
     if (!c.started) return;
     dl_iterate_phdr(PinLibrary, nullptr);
@@ -488,8 +489,7 @@ void Clear(int r, int g, int b) {
         sdl::QueueClear(byte(r), byte(g), byte(b));
         return;
     }
-    SDL_SetRenderDrawColor(c.renderer, byte(r), byte(g), byte(b), 255);
-    SDL_RenderClear(c.renderer);
+    sdl::RecordClear(byte(r), byte(g), byte(b));
 }
 
 void Present() {
@@ -500,7 +500,8 @@ void Present() {
         // An unchanged frame is not sent again: the window still shows it.
         bool fresh = true;
         if (sdl::ShowFrame(&fresh) && fresh) SDL_UpdateWindowSurface(c.window);
-    } else {
+    } else if (sdl::SendForPresent()) {
+        // A frame recorded as the one shown is neither drawn nor presented again.
         sdl::BlitTarget();
         SDL_RenderPresent(c.renderer);
         sdl::BindTarget();
@@ -540,6 +541,7 @@ Pixmap ReadFrame() {
             p |= 0xFF000000u;
         return frame;
     }
+    sdl::SendRecorded();
     sdl::BlitTarget();
     const int read = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
                                           frame.width * 4);

@@ -66,6 +66,44 @@ TEST_P(SpriteBatch, RunsGiveThePixelsOfSingleDraws) {
     EXPECT_NE(single.argb, std::vector<std::uint32_t>(single.argb.size(), single.argb[0])) << "nothing drawn";
 }
 
+// A frame drawn as the one shown is not drawn or presented again, yet reads back whole; a
+// picture replaced in between shows at once.
+TEST_P(SpriteBatch, AFrameLikeTheLastReadsBackWholeAndANewPictureShows) {
+    const auto solid = [](std::uint32_t argb) {
+        const std::vector<std::uint32_t> texels(32 * 32, argb);
+        return plat::CreateImage(texels.data(), 32, 32, 0);
+    };
+    const auto draw = [](const plat::ImageRef& picture) {
+        plat::Clear(10, 20, 30);
+        plat::ResetPen();
+        plat::DrawImage(*picture, 50, 40);
+        plat::CurrentPen().rotation = 30;
+        plat::DrawImage(*picture, 150, 140);
+        plat::ResetPen();
+        plat::FillRect(200, 20, 30, 30);
+    };
+    plat::ImageRef red = solid(qvtest::Argb(255, 250, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+        draw(red);
+        plat::Present();
+    }
+    draw(red);
+    const plat::Pixmap first = plat::ReadFrame();
+    EXPECT_TRUE(qvtest::Near(first, 60, 50, {250, 0, 0}, 1));
+    EXPECT_TRUE(qvtest::Near(first, 150, 140, {250, 0, 0}, 1));
+    EXPECT_TRUE(qvtest::Near(first, 210, 30, {255, 255, 255}, 1));
+    EXPECT_TRUE(qvtest::Near(first, 5, 5, {10, 20, 30}, 1));
+    plat::Present();
+    red.reset();
+    const plat::ImageRef green = solid(qvtest::Argb(255, 0, 250, 0));
+    draw(green);
+    plat::Present();
+    draw(green);
+    const plat::Pixmap second = plat::ReadFrame();
+    EXPECT_TRUE(qvtest::Near(second, 60, 50, {0, 250, 0}, 1));
+    EXPECT_TRUE(qvtest::Near(second, 150, 140, {0, 250, 0}, 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SpriteBatch, testing::ValuesIn(qvtest::kRenderTargets),
                          qvtest::RenderTargetName);
 
