@@ -149,6 +149,11 @@ void ForgetShownFrame() {
     Q().unchanged = false;
 }
 
+void DrawNextFrameWhole() {
+    ForgetShownFrame();
+    ForgetRecordedFrame();
+}
+
 unsigned QueueEpoch() {
     return Q().epoch;
 }

@@ -21,6 +21,8 @@ bool FrameUnchanged();
 void ResetQueue();
 // Forgets only what was drawn before: the frame or the window was drawn on another way.
 void ForgetShownFrame();
+// Both renderers' next frame is drawn and shown whole even when unchanged (benchmarks).
+void DrawNextFrameWhole();
 
 // Changes whenever the queue is rasterised: a picture queued in the current epoch must not
 // change or go before the next flush.
