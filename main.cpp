@@ -4,6 +4,7 @@
 #include "effects/CaptionsLoader.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "screens/MainGame.h"
 
 #include <unistd.h>
 
@@ -16,6 +17,10 @@ TCaptionsLoader* TheCaptionsLoader = nullptr;
 int main() {
     // Every relative game path starts in the program's own folder.
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
-    SetBootObjects({[] { TheCaptionsLoader = CreateCaptionsLoader().release(); }, {}});
+    SetBootObjects({[] {
+                        CreateMainGameScreen();
+                        TheCaptionsLoader = CreateCaptionsLoader().release();
+                    },
+                    {}});
     AppMain();
 }
