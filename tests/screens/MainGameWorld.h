@@ -132,16 +132,33 @@ protected:
     // The profile on that level, entered as Play enters it: through the screen change, up to
     // the first frame the main game is current (its build-up has begun).
     void Enter(int stage, int level, int mode = 0, std::uint64_t seed = 1) {
+        SetProfile(stage, level, mode, seed);
+        GoToScreen(TheMainGame, [] { CurrProfile->LoadCurrLevel(); });
+        ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
+    }
+    // The same switch without the iris's frames: the old screen leaves, the level is loaded,
+    // the main game is prepared and becomes current.
+    void EnterAtOnce(int stage, int level, int mode = 0, std::uint64_t seed = 1) {
+        SetProfile(stage, level, mode, seed);
+        if (Control.CurrScreen) Control.CurrScreen->Leave();
+        CurrProfile->LoadCurrLevel();
+        TheMainGame->Prepare();
+        TheMainGame->Calculate();
+        Control.SetCurrScreenInstantly(TheMainGame);
+    }
+    static void SetProfile(int stage, int level, int mode, std::uint64_t seed) {
         CurrProfile->CurrStageID = stage;
         CurrProfile->CurrLevelId = level;
         CurrProfile->Mode = mode;
         plat::SeedRandom(seed);
-        GoToScreen(TheMainGame, [] { CurrProfile->LoadCurrLevel(); });
-        ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
     }
     // Entered and built up: the first frame of play.
-    void Play(int stage, int level, int mode = 0, std::uint64_t seed = 1) {
-        Enter(stage, level, mode, seed);
+    void Play(int stage, int level, int mode = 0, std::uint64_t seed = 1, bool atOnce = false) {
+        if (atOnce) {
+            EnterAtOnce(stage, level, mode, seed);
+        } else {
+            Enter(stage, level, mode, seed);
+        }
         ASSERT_TRUE(RunUntil([] { return TheMainGame->State == MG_NORMAL; }));
     }
 
