@@ -215,6 +215,15 @@ Rgba BombAt(const double x, const double y) {
 
 } // namespace
 
+Picture ChipIcon(const int id, const int size) {
+    const std::vector<Gem> gems = Gems();
+    const Gem& gem = gems[static_cast<std::size_t>(id - 1)];
+    const double k = static_cast<double>(kChip) / size;
+    return Paint(size, size, [&](double x, double y) {
+        return Over(GemAt(gem, x * k, y * k, 0), ShadowAt(gem, x * k, y * k));
+    });
+}
+
 bool MakeChips(const std::string& folder) {
     const std::vector<Gem> gems = Gems();
     bool ok = true;

@@ -9,6 +9,8 @@ namespace m3gfx {
 
 // "chip<id>-<1..4>.png", "chip<id>-shadow-<1..4>.png" for ids 1-18, and the power-ups.
 bool MakeChips(const std::string& folder);
+// Gem `id` (1-18) as a small icon of size x size, with its shadow.
+Picture ChipIcon(int id, int size);
 // The floors of three ages, the ice and moss covers.
 bool MakeTiles(const std::string& folder);
 // The pictures the crashed floors of ages 2 and 3 break into.
