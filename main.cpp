@@ -1,10 +1,15 @@
 // The program is the game library; this file hands control to it, naming the objects of the
 // subsystems above the framework in the boot's creation order.
 #include "App/shell/Boot.h"
+#include "App/shell/ProfileHooks.h"
 #include "effects/CaptionsLoader.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "screens/EnterName.h"
 #include "screens/MainGame.h"
+#include "screens/Profiles.h"
+#include "screens/Scores.h"
+#include "screens/YesOrNo.h"
 
 #include <unistd.h>
 
@@ -19,8 +24,13 @@ int main() {
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
     SetBootObjects({[] {
                         CreateMainGameScreen();
+                        CreateProfilesPopUp();
+                        CreateEnterNamePopUp();
+                        CreateYesOrNoPopUp();
+                        CreateScoresPopUp();
                         TheCaptionsLoader = CreateCaptionsLoader().release();
                     },
                     {}});
+    SetProfileHooks({[] { Profiles->LoadProfiles(); }, [] { Profiles->Save(); }});
     AppMain();
 }

@@ -7,7 +7,7 @@
 #include "platform/Draw.h"
 #include "platform/Random.h"
 #include "screens/MainGame.h"
-#include "screens/ProfileStandIn.h"
+#include "screens/Profile.h"
 
 #include <algorithm>
 
@@ -101,6 +101,6 @@ std::unique_ptr<TBossStandIn> GetMonster(int id) {
 
 int BossIdOfLevel(int stage, int level) {
     static constexpr int kIds[] = {5, 4, 3, 1, 2};
-    if (stage < 1 || stage > 5 || level != StageLevelCountStandIn(stage)) return 0;
+    if (stage < 1 || stage > 5 || level != StageLevelCount(stage)) return 0;
     return kIds[stage - 1];
 }

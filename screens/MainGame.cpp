@@ -23,7 +23,8 @@
 #include "screens/BackdropStandIn.h"
 #include "screens/BossStandIn.h"
 #include "screens/PowerUpButtonStandIn.h"
-#include "screens/ProfileStandIn.h"
+#include "screens/Profile.h"
+#include "screens/Profiles.h"
 
 #include <cstdio>
 
@@ -41,10 +42,12 @@ std::string LocalGfx() {
 TMainGame::TMainGame() {
     TheMainGame = this;
     MainGame = this;
+    MainGameSetData = [this](const std::shared_ptr<TM3Level>& level) { SetData(level); };
 }
 
 TMainGame::~TMainGame() {
     if (MainGame == this) MainGame = nullptr;
+    MainGameSetData = nullptr;
     if (TheMainGame == this) TheMainGame = nullptr;
 }
 
@@ -161,6 +164,8 @@ bool TMainGame::isNeedToLoadBackground() const {
 }
 
 void TMainGame::OnPrepare() {
+    // Play always comes through a profile; without one there is no level to prepare.
+    if (!CurrProfile) return;
     // A profile loaded without a level (a finished game) still gets an empty board.
     if (!Level) SetData(std::make_shared<TM3Level>());
     PrepareGame();
@@ -177,7 +182,7 @@ void TMainGame::OnPrepare() {
         MusicGame();
     }
     PrepareBegin();
-    CurrProfile->Save();
+    if (Profiles) Profiles->Save();
     ResetDelta();
 }
 
@@ -185,7 +190,7 @@ void TMainGame::PrepareGame() {
     Mode = 0;
     EndShown = 0;
     TimeLineCurrPer = 1;
-    const TProfileStandIn& profile = *CurrProfile;
+    const TProfile& profile = *CurrProfile;
     LevelText->SetText(std::to_string(profile.CurrStageID) + " - " + std::to_string(profile.CurrLevelId) +
                        " ");
     for (std::size_t i = 0; i < PowerUp.size(); ++i)

@@ -22,7 +22,7 @@
 #include "screens/BossStandIn.h"
 #include "screens/LevelEndStandIns.h"
 #include "screens/PowerUpButtonStandIn.h"
-#include "screens/ProfileStandIn.h"
+#include "screens/Profile.h"
 
 #include <algorithm>
 
@@ -37,7 +37,8 @@ void CheckDialogs_Level_Begin() {}
 } // namespace
 
 void TMainGame::OnUpdate() {
-    const TProfileStandIn& profile = *CurrProfile;
+    if (!CurrProfile) return;
+    const TProfile& profile = *CurrProfile;
     const int score = profile.Score + (Level ? Level->Score : 0);
     const std::string scoreText = std::to_string(score);
     if (ScoreText->Text != scoreText) ScoreText->SetText(scoreText);
@@ -76,7 +77,7 @@ void TMainGame::UpdateFrame() {
 
 void TMainGame::UpdateMonster() {
     if (!Boss) return;
-    TProfileStandIn& profile = *CurrProfile;
+    TProfile& profile = *CurrProfile;
     CurrHitPoints =
         MoveToward(CurrHitPoints, static_cast<float>(profile.HitPoints), PlayerHitPointsSpeed, -1);
     if (State == MG_NORMAL && CurrHitPoints <= 0 && profile.HitPoints <= 0) LOSE_MONSTER();
@@ -308,7 +309,7 @@ void TMainGame::LOSE_NO_MORE_MOVES() {
 }
 
 void TMainGame::HitPlayer(int n) {
-    TProfileStandIn& profile = *CurrProfile;
+    TProfile& profile = *CurrProfile;
     profile.HitPoints = std::max(profile.HitPoints - n, 0);
 }
 
@@ -388,7 +389,7 @@ void TMainGame::Interface() {
     if (plat::KeyHits('R')) ShowReds(2000);
     if (plat::KeyHits('J')) ShowLights();
     if (plat::KeyHits('U')) {
+        DontUseLeaveThisTime = 1;
         CurrProfile->FLOW_CHEAT_NextLevel();
-        OnPrepare();
     }
 }

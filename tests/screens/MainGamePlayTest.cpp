@@ -30,13 +30,15 @@ TEST_F(MainGamePlay, AWonLevelPaysAdvancesAndStartsTheNext) {
     EXPECT_EQ(CurrProfile->Score, score);
     EXPECT_EQ(CurrProfile->CurrLevelId, 4);
     EXPECT_EQ(CurrProfile->CurrStageID, 1);
-    const int saves = CurrProfile->Saves;
+    // The save holds the pay with the advance.
+    EXPECT_NE(SavedProfile().find("\tLevel = 4\n"), std::string::npos) << SavedProfile();
+    EXPECT_NE(SavedProfile().find("\tScore = " + std::to_string(score) + "\n"), std::string::npos);
     // The next level is prepared behind the screen change.
     ASSERT_TRUE(RunUntil([&] { return Control.CurrScreen == TheMainGame; }));
     EXPECT_EQ(mg().State, MG_BEGIN);
     EXPECT_EQ(mg().LevelText->Text, "1 - 4 ");
     EXPECT_EQ(mg().Level->Score, 0);
-    EXPECT_EQ(CurrProfile->Saves, saves + 1);
+    EXPECT_NE(SavedProfile().find("\tCurrScreen = \"MainGame\"\n"), std::string::npos) << SavedProfile();
     EXPECT_EQ(LevelEndLog.summaries, 1);
 }
 

@@ -22,7 +22,8 @@
 #include "screens/BossStandIn.h"
 #include "screens/LevelEndStandIns.h"
 #include "screens/MainGame.h"
-#include "screens/ProfileStandIn.h"
+#include "screens/Profile.h"
+#include "screens/Profiles.h"
 
 #include "tests/App/KeepDrivers.h"
 #include "tests/support/PushEvents.h"
@@ -81,6 +82,7 @@ protected:
         plat::SetClockForTests([] { return now; });
         SetBootObjects({[] {
                             CreateMainGameScreen();
+                            CreateProfilesPopUp();
                             CreateCaptionsLoader().release();
                         },
                         {}});
@@ -99,7 +101,11 @@ protected:
         LevelEndLog = {};
         CheatsOn = 0;
         delta = 1;
-        *CurrProfile = TProfileStandIn{};
+        auto profile = std::make_shared<TProfile>();
+        profile->Name = "TESTER";
+        profile->Town = CreateTown();
+        Profiles->ProfilesList = {profile};
+        CurrProfile = profile;
     }
 
     // One frame of `d` frame units on the clock.
@@ -146,6 +152,8 @@ protected:
         TheMainGame->Calculate();
         Control.SetCurrScreenInstantly(TheMainGame);
     }
+    // The current profile's file as saved.
+    static std::string SavedProfile() { return qvtest::ReadAll(CurrProfile->GetFilePath()); }
     static void SetProfile(int stage, int level, int mode, std::uint64_t seed) {
         CurrProfile->CurrStageID = stage;
         CurrProfile->CurrLevelId = level;
