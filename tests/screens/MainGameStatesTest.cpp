@@ -3,6 +3,10 @@
 #include "tests/screens/MainGameWorld.h"
 
 #include "App/config/Tunables.h"
+#include "match3/M3Data.h"
+#include "screens/PowerUpButtonStandIn.h"
+
+#include <array>
 
 #include <utility>
 
@@ -168,6 +172,27 @@ TEST_F(MainGameStates, TheHudTextsFollowTheLevel) {
     Frame();
     EXPECT_EQ(mg().ScoreText->Text, "1250");
     EXPECT_EQ(mg().GoldText->Text, "1/" + std::to_string(mg().Level->TotalCoins));
+}
+
+TEST_F(MainGameStates, ButtonsBindOnlyKnownKindsOfShortOrStrangeLists) {
+    const struct {
+        const char* chips;
+        std::array<int, 6> bound; // the kind id each button takes, 0 for none
+    } cases[] = {
+        {"1 2 99", {1, 2, 0, 0, 0, 0}},
+        {"1 2 101 19 3 4", {1, 2, 0, 0, 3, 4}},
+        {"1 2 3 4 5 6 7", {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chips);
+        WriteLevel(3, 4, LevelText({{"1 1", "1 2", "1 1"}, {"1 2", "1 1", "1 2"}}, 100, c.chips));
+        EnterAtOnce(3, 4);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const TM3ChipData* const kind = mg().PowerUp[i]->MyChip;
+            EXPECT_EQ(kind ? kind->id : 0, c.bound[i]) << "button " << i;
+        }
+        Frame(3);
+    }
 }
 
 } // namespace
