@@ -195,4 +195,28 @@ TEST_F(MainGameStates, ButtonsBindOnlyKnownKindsOfShortOrStrangeLists) {
     }
 }
 
+TEST_F(MainGameStates, TheDeveloperKeysNeedTheCheatsSwitch) {
+    WriteLevel(3, 5, LevelText(kSmall));
+    WriteLevel(3, 6, LevelText(kSmall));
+    Play(3, 5, 0, 1, true);
+    qvtest::PushPress(SDLK_l, SDL_SCANCODE_L);
+    Frame();
+    EXPECT_EQ(mg().State, MG_NORMAL);
+    CheatsOn = 1;
+    // U: the next level, played here while no town takes over.
+    qvtest::PushPress(SDLK_u, SDL_SCANCODE_U);
+    Frame();
+    EXPECT_EQ(CurrProfile->CurrLevelId, 6);
+    EXPECT_EQ(mg().LevelText->Text, "3 - 6 ");
+    EXPECT_EQ(mg().State, MG_BEGIN);
+    ASSERT_TRUE(RunUntil([&] { return mg().State == MG_NORMAL; }));
+    qvtest::PushPress(SDLK_l, SDL_SCANCODE_L);
+    Frame();
+    EXPECT_EQ(mg().State, MG_LOSE);
+    // W does not win a lost level.
+    qvtest::PushPress(SDLK_w, SDL_SCANCODE_W);
+    Frame();
+    EXPECT_EQ(mg().State, MG_LOSE);
+}
+
 } // namespace
