@@ -105,7 +105,7 @@ TEST_F(MainGameEnd, ThePickedCellOfAWonLevelDoesNotReachTheNext) {
     CheatsOn = 1;
     WriteLevel(1, 9, LevelText(kOneMoveWin));
     WriteLevel(1, 10, LevelText(kOneMoveWin));
-    Play(1, 9);
+    Play(1, 9, 0, 1, true);
     Click(*cell(0, 0));
     ASSERT_EQ(game().pTile, cell(0, 0));
     qvtest::PushPress(SDLK_w, SDL_SCANCODE_W);
@@ -125,7 +125,7 @@ TEST_F(MainGameEnd, ThePickedCellOfAWonLevelDoesNotReachTheNext) {
 
 TEST_F(MainGameEnd, ARestartMidSwapKeepsNoPair) {
     WriteLevel(1, 11, LevelText(kOneMoveWin));
-    Play(1, 11);
+    Play(1, 11, 0, 1, true);
     Click(*cell(1, 2));
     Click(*cell(2, 2));
     ASSERT_FALSE(game().pairsList.empty());

@@ -25,14 +25,14 @@ protected:
         OpenedGraphics.WindowWidth = w;
         OpenedGraphics.WindowHeight = 768;
         OpenWindowed();
-        Play(1, 1, 1, 5);
-        Frame(60); // the panels slide in
+        Play(1, 1, 1, 5, true);
+        Frame(30); // the panels slide in
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(MakeAMove());
             ASSERT_TRUE(RunUntil([&] { return game().isBoardSettled(); }, 600));
         }
         ASSERT_TRUE(MakeAMove());
-        Frame(12); // mid-cascade
+        Frame(6); // mid-cascade
         const plat::Pixmap frame = plat::ReadFrame();
         ASSERT_EQ(frame.width, w);
         const std::string path =
