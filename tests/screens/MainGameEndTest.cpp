@@ -150,4 +150,18 @@ TEST_F(MainGameEnd, ALevelLoadedOverAnotherLandsItsFlightsFirst) {
     Frame(3);
 }
 
+TEST_F(MainGameEnd, TheLastBossWonEndsTheGameInTheMenu) {
+    WriteLevel(5, 23, LevelText(kOneMoveWin));
+    Play(5, 23, 0, 1, true);
+    ASSERT_TRUE(mg().Boss);
+    mg().Boss->Hit(10000);
+    RunToTheEnd();
+    EXPECT_EQ(LevelEndLog.summaries, 1);
+    EXPECT_EQ(CurrProfile->CurrStageID, 6);
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
+    // Nothing is left to continue on: Play starts anew rather than entering a stage 6.
+    EXPECT_EQ(CurrProfile->CurrScreen, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
+}
+
 } // namespace
