@@ -129,7 +129,7 @@ Picture BonusPanel(const Fonts& fonts, const bool life) {
             c = Over(Scale(Col(240, 200, 110), 0.9 * Cover(tick)), c);
         }
         // The emblem on top and the word plaque at the foot.
-        const Rgba emblem = life ? HeartIcon((x - 102) * 0.95, (y - 26) * 0.95)
+        const Rgba emblem = life ? HeartIcon((x - 102) * 1.1, (y - 27) * 1.1)
                                  : HourglassIcon((x - 102) * 1.15, (y - 27) * 1.15);
         c = Over(emblem, c);
         const double plaque = Rect(x, y, 76, 367, 128, 393, 10);

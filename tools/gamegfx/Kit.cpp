@@ -53,6 +53,40 @@ Rgba Well(const double v, const double d) {
     return Mix(c, edge, Smooth(-1.6, 0, d) * 0.8);
 }
 
+Rgba Ribbon(const double x, const double y, const double left, const double top, const double right,
+            const double bottom) {
+    const double h = bottom - top, tail = h * 0.75, drop = h * 0.28;
+    Rgba c;
+    // The tails: lower and darker, notched at their outer ends.
+    for (const int side : {-1, 1}) {
+        const double inner = side < 0 ? left + tail : right - tail;
+        const double outer = side < 0 ? left : right;
+        const double u = side < 0 ? x - outer : outer - x; // 0 at the notch's tips
+        const double ty = top + drop, by = bottom + drop;
+        const double mid = (ty + by) / 2;
+        const double notch = h * 0.3 * (1 - std::abs(y - mid) / ((by - ty) / 2));
+        const double d = std::max({-u + notch, u - (tail + 6), ty - y, y - by});
+        if (d < 0.5) {
+            Rgba t = Mix(Col(170, 30, 40), Col(90, 10, 20), Clamp01((y - ty) / (by - ty)));
+            t = Mix(t, Col(50, 5, 10), Smooth(tail - 8, tail + 6, u) * 0.6); // into the fold's shade
+            c = Over(Scale(t, Cover(d)), c);
+        }
+        (void)inner;
+    }
+    const double d =
+        m3gfx::Box(x - (left + right) / 2, y - (top + bottom) / 2, (right - left) / 2 - tail + 4, h / 2, 3);
+    if (d < 0.5) {
+        const double v = Clamp01((y - top) / h);
+        Rgba b = Mix(Col(235, 70, 70), Col(140, 20, 30), Smooth(0.05, 1.0, v));
+        b = Mix(b, Col(255, 170, 150), 0.35 * std::exp(-std::pow((v - 0.22) / 0.12, 2)));
+        // Fine gold lines along both edges.
+        const double edge = std::min(std::abs(y - top - 4), std::abs(bottom - 4 - y));
+        b = Mix(b, Col(250, 210, 110), 0.9 * Smooth(1.2, 0.3, edge));
+        c = Over(Scale(b, Cover(d)), c);
+    }
+    return c;
+}
+
 Picture Window(const int w, const int h, const double radius, const double rim) {
     const double hw = w / 2.0, hh = h / 2.0;
     return m3gfx::Paint(

@@ -46,6 +46,9 @@ double Cover(double d);
 
 // A rounded window of w x h in a gold moulding, its body deep blue.
 Picture Window(int w, int h, double radius = 20, double rim = 9);
+// A red ribbon banner across (left..right, top..bottom) with notched tails tucked behind its
+// ends; transparent elsewhere. Pixels measured from the picture's top-left.
+Rgba Ribbon(double x, double y, double left, double top, double right, double bottom);
 // A pill button of w x h lettered with `label` at `pixels` (0: half its height), centred on
 // labelX (0: its middle).
 Picture Button(const Fonts& fonts, int w, int h, const Tint& tint, const std::string& label, int pixels = 0,

@@ -59,8 +59,9 @@ Picture SummaryWindow(const Fonts& fonts) {
     constexpr int kW = 406, kH = 444;
     Picture pic = Window(kW, kH);
     PaintOver(pic, [](const double x, const double y) {
+        Rgba c = Ribbon(x, y, 18, 22, 388, 76);
         // The sockets of the three stars, the middle one higher.
-        Rgba c = StarSocket(x - 139, y - 140, 31);
+        c = Over(StarSocket(x - 139, y - 140, 31), c);
         c = Over(StarSocket(x - 206, y - 131, 34), c);
         c = Over(StarSocket(x - 272, y - 140, 31), c);
         // The table of the four numbers; the total's row stands out.
@@ -71,11 +72,11 @@ Picture SummaryWindow(const Fonts& fonts) {
         }
         // The total's row framed in a fine gold line.
         const double total = Rect(x, y, 44, 327, 362, 366, 10);
-        if (total < 0.5) c = Over(Scale(Col(230, 170, 60), 0.12 * Cover(total)), c);
         c = Over(Scale(Col(235, 190, 95), 0.85 * Cover(std::abs(total) - 0.7)), c);
         return c;
     });
-    OverlayCentred(pic, Lettered(fonts.Serif(), "Level Complete!", 34, kW - 60, 58, GoldLetters), kW / 2, 48);
+    OverlayCentred(pic, Lettered(fonts.Serif(), "Level Complete!", 32, kW - 110, 58, GoldLetters), kW / 2,
+                   48);
     const Letters label{Col(255, 240, 190), Col(235, 180, 80), Col(24, 14, 4), 2, 1};
     const char* const labels[] = {"Time", "Score", "Coins", "Total"};
     const int rows[] = {222, 262, 304, 346};
@@ -111,7 +112,7 @@ Picture InGameMenuWindow(const Fonts& fonts) {
     constexpr int kW = 256, kH = 448;
     Picture pic = Window(kW, kH);
     PaintOver(pic, [](const double x, const double y) {
-        Rgba c;
+        Rgba c = Ribbon(x, y, 14, 32, 242, 84);
         const double rows[] = {143, 208, 271, 338};
         for (int i = 0; i < 4; ++i)
             c = Over(Medallion(x - 48, y - rows[i], 21, i), c);
@@ -125,7 +126,7 @@ Picture InGameMenuWindow(const Fonts& fonts) {
         if (std::abs(x - 128) > 18) c = Over(Scale(Col(230, 185, 95), 0.7 * Cover(line)), c);
         return c;
     });
-    OverlayCentred(pic, Lettered(fonts.Serif(), "Paused", 34, kW - 50, 60, GoldLetters), kW / 2, 58);
+    OverlayCentred(pic, Lettered(fonts.Serif(), "Paused", 32, kW - 100, 60, GoldLetters), kW / 2, 57);
     return pic;
 }
 
