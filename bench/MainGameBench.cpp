@@ -7,7 +7,7 @@
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
-#include "App/shell/StandIns.h"
+#include "App/shell/MenuHooks.h"
 #include "bench/BenchSupport.h"
 #include "effects/CaptionsLoader.h"
 #include "effects/EffectRecipes.h"

@@ -11,7 +11,7 @@
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
 #include "App/shell/LoadingScreen.h"
-#include "App/shell/StandIns.h"
+#include "App/shell/MenuHooks.h"
 #include "effects/CaptionsLoader.h"
 #include "match3/M3FlyObjects.h"
 #include "match3/M3Game.h"
