@@ -1,9 +1,15 @@
 // The program is the game library; this file hands control to it, naming the objects of the
 // subsystems above the framework in the boot's creation order.
 #include "App/shell/Boot.h"
+#include "App/shell/ProfileHooks.h"
 #include "effects/CaptionsLoader.h"
 #include "platform/Files.h"
 #include "platform/System.h"
+#include "screens/EnterName.h"
+#include "screens/MainGame.h"
+#include "screens/Profiles.h"
+#include "screens/Scores.h"
+#include "screens/YesOrNo.h"
 
 #include <unistd.h>
 
@@ -16,6 +22,15 @@ TCaptionsLoader* TheCaptionsLoader = nullptr;
 int main() {
     // Every relative game path starts in the program's own folder.
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
-    SetBootObjects({[] { TheCaptionsLoader = CreateCaptionsLoader().release(); }, {}});
+    SetBootObjects({[] {
+                        CreateMainGameScreen();
+                        CreateProfilesPopUp();
+                        CreateEnterNamePopUp();
+                        CreateYesOrNoPopUp();
+                        CreateScoresPopUp();
+                        TheCaptionsLoader = CreateCaptionsLoader().release();
+                    },
+                    {}});
+    SetProfileHooks({[] { Profiles->LoadProfiles(); }, [] { Profiles->Save(); }});
     AppMain();
 }

@@ -196,6 +196,13 @@ bool ReadBytes(std::string_view path, std::string& out) {
     return ok;
 }
 
+bool RenameFile(std::string_view from, std::string_view to) {
+    const std::string source = ResolvePath(from);
+    const std::string target = ResolvePath(to);
+    if (RawType(source) == FileNone || RawType(target) != FileNone) return false;
+    return std::rename(source.c_str(), target.c_str()) == 0;
+}
+
 std::string ReadText(std::string_view path) {
     std::string bytes;
     if (!ReadBytes(path, bytes)) FailRead();

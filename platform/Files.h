@@ -38,6 +38,8 @@ bool ReadBytes(std::string_view path, std::string& out);
 void WriteText(std::string_view path, std::string_view utf8);
 void WriteLowBytes(std::string_view path, std::string_view utf8);
 bool WriteBytesAtomic(std::string_view path, std::string_view bytes);
+// Gives a file a new name in place; never replaces one that exists. False when it cannot.
+bool RenameFile(std::string_view from, std::string_view to);
 
 // The fatal ends: the line on standard error, then exit code -1.
 [[noreturn]] void FailRead();

@@ -18,6 +18,7 @@
 #include "App/shell/Loader.h"
 #include "App/shell/LoadingScreen.h"
 #include "App/shell/ProcessList.h"
+#include "App/shell/ProfileHooks.h"
 #include "App/shell/StandIns.h"
 #include "App/sound/Sound.h"
 #include "platform/Audio.h"

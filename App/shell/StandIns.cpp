@@ -12,8 +12,6 @@ std::unique_ptr<TMainMenuStandIn> TheMainMenu;
 }
 
 void RunSplash() {}
-void SaveProfilesOnExit() {}
-void LoadProfiles() {}
 
 void TMainMenuStandIn::OnSetup() {
     if (Crosser) Crosser->Setup();

@@ -5,8 +5,6 @@
 #include "App/shell/Screen.h"
 
 void RunSplash();
-void SaveProfilesOnExit(); // the profile list's save
-void LoadProfiles();       // the profiles popup reading every profile, once loading is done
 
 // The main menu until its screen exists: registered as "MainMenu" with id 2, it sets up the
 // screen change as the real one does and shows only its name.
