@@ -60,6 +60,19 @@ int StageLevelCount(int stage) {
     return stage >= 1 && stage <= PROFILE_STAGES ? counts[stage - 1] : 0;
 }
 
+bool IsBalancedBlockText(std::string_view text) {
+    TTokenList tokens(text);
+    int depth = 0, quotes = 0;
+    while (!tokens.Empty()) {
+        const TTokenView token = tokens.Take();
+        if (token.MyType == TokQuote) ++quotes;
+        if (quotes % 2 == 1) continue;
+        if (token.T == "{") ++depth;
+        if (token.T == "}" && --depth < 0) return false;
+    }
+    return depth == 0 && quotes % 2 == 0;
+}
+
 std::string CodedName(std::string_view name) {
     std::string out;
     std::size_t pos = 0;
@@ -199,19 +212,10 @@ void TProfile::LoadFrom(const BlockPtr& root) {
 
 namespace {
 
-// A file our writer made is whole: braces that close, quotes that end, and its three blocks.
-// A cut-off or damaged file fails here instead of loading as zeros.
+// A file our writer made is whole: balanced, with its three blocks. A cut-off or damaged file
+// fails here instead of loading as zeros.
 bool IsWholeProfileText(std::string_view text, const BlockPtr& root) {
-    TTokenList tokens(text);
-    int depth = 0, quotes = 0;
-    while (!tokens.Empty()) {
-        const TTokenView token = tokens.Take();
-        if (token.MyType == TokQuote) ++quotes;
-        if (quotes % 2 == 1) continue;
-        if (token.T == "{") ++depth;
-        if (token.T == "}" && --depth < 0) return false;
-    }
-    if (depth != 0 || quotes % 2 != 0) return false;
+    if (!IsBalancedBlockText(text)) return false;
     for (const char* block : {"Data", "PowerUps", "Town"}) {
         const BlockPtr found = FindBlockPath(root, block);
         if (!found || found->MyType != BlockNode) return false;

@@ -22,6 +22,9 @@ constexpr int PROFILE_NAME_LIMIT = 13; // code points
 // Levels of a stage, 1 to 5; 0 for any other stage.
 int StageLevelCount(int stage);
 
+// Braces that close and quotes that end: a block text cut short or damaged fails.
+bool IsBalancedBlockText(std::string_view text);
+
 // The decimal code points of a name joined by "-": AB gives 65-66.
 std::string CodedName(std::string_view name);
 

@@ -46,20 +46,6 @@ void ReportSkipped(const std::string& path, const std::string& kept) {
     std::fflush(stdout);
 }
 
-// Braces that close and quotes that end: a list cut short or damaged fails here.
-bool IsBalancedBlockText(std::string_view text) {
-    TTokenList tokens(text);
-    int depth = 0, quotes = 0;
-    while (!tokens.Empty()) {
-        const TTokenView token = tokens.Take();
-        if (token.MyType == TokQuote) ++quotes;
-        if (quotes % 2 == 1) continue;
-        if (token.T == "{") ++depth;
-        if (token.T == "}" && --depth < 0) return false;
-    }
-    return depth == 0 && quotes % 2 == 0;
-}
-
 // A name the menu may give a profile of its own accord.
 bool IsUsableAutoName(std::string_view name) {
     return IsStorableBlockValue(name) && !Trim(name).empty() && plat::Utf8Length(name) <= PROFILE_NAME_LIMIT;

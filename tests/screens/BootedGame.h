@@ -7,8 +7,8 @@
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/LoadingScreen.h"
 #include "App/shell/ProfileHooks.h"
-#include "App/shell/StandIns.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Window.h"
@@ -69,7 +69,8 @@ protected:
     static std::string user(const std::string& relative) { return "share/Quorvane II/" + relative; }
     std::string userFile(const std::string& relative) const { return ReadAll(dir / user(relative)); }
 
-    // As the program's entry does, then frames until the main menu is current.
+    // As the program's entry does, then frames until loading ends; the popups then show over a
+    // plain screen of the test's own instead of the menu the loading screen crosses to.
     void Boot() {
         SetBootObjects({[] {
                             CreateProfilesPopUp();
@@ -82,9 +83,12 @@ protected:
         BootGlobals({"", "", false});
         PrepareApplication();
         Control.Setup();
-        for (int i = 0; i < 3000 && Control.CurrScreen != MainMenu; ++i)
+        for (int i = 0; i < 3000 && Control.CurrScreen != Crosser; ++i)
             Frame();
-        ASSERT_EQ(Control.CurrScreen, MainMenu);
+        ASSERT_EQ(Control.CurrScreen, Crosser);
+        ASSERT_EQ(ProfilesLoaded, 1);
+        stage.Init(99, "Stage", false);
+        Control.SetStartScreen(&stage);
     }
     void Frame() {
         const int before = (ticks * 1000 + 30) / 60;
@@ -102,9 +106,9 @@ protected:
             Frame();
         ASSERT_EQ(popup.PopUpStatus, 2);
     }
-    static bool IsShown(const TPopUp& popup) {
-        return MainMenu && std::find(MainMenu->ShowedPopUps.begin(), MainMenu->ShowedPopUps.end(), &popup) !=
-                               MainMenu->ShowedPopUps.end();
+    bool IsShown(const TPopUp& popup) const {
+        return std::find(stage.ShowedPopUps.begin(), stage.ShowedPopUps.end(), &popup) !=
+               stage.ShowedPopUps.end();
     }
     // The window shows the design area at 1:1, 171 pixels in from the left.
     static void MoveTo(float x, float y) { PushMotion(static_cast<int>(x) + 171, static_cast<int>(y)); }
@@ -122,6 +126,7 @@ protected:
 
     TempDir dir;
     std::filesystem::path saved;
+    TScreen stage;
     int now = 100000;
     int ticks = 0;
 };

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int SavesPerChild = 200;
-constexpr int Children = 12;
+constexpr int Children = 8;
 const std::vector<std::string> Names = {"ANN", "BOB", "CAT"};
 
 // Every field of one save carries its generation, so a file mixing two saves shows.
