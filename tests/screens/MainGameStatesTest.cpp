@@ -19,7 +19,7 @@ protected:
     // The states of every frame as runs of (state, frames), up to the frame the end opened.
     std::vector<std::pair<int, int>> Record(const std::function<void(int frame)>& atFrame) {
         std::vector<std::pair<int, int>> runs;
-        for (int frame = 0; frame < 2000 && LevelEndLog.summaries + LevelEndLog.loses == 0; ++frame) {
+        for (int frame = 0; frame < 2000 && !Ended(); ++frame) {
             atFrame(frame);
             Frame();
             if (runs.empty() || runs.back().first != mg().State) runs.emplace_back(mg().State, 0);
@@ -50,7 +50,6 @@ void MainGameStates::Sequences(int d) {
     {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", delta " + std::to_string(d));
-            LevelEndLog = {};
             delta = d;
             EnterAtOnce(3, 2);
             ASSERT_EQ(mg().State, MG_BEGIN);
@@ -76,9 +75,8 @@ void MainGameStates::Sequences(int d) {
             EXPECT_EQ(runs[2].first, c.win ? MG_WIN : MG_LOSE);
             EXPECT_GE(runs[2].second, frames(c.endDelay, c.endFly) - 1);
             EXPECT_LE(runs[2].second, frames(c.endDelay, c.endFly) + 3);
-            EXPECT_EQ(LevelEndLog.summaries, c.win ? 1 : 0);
-            EXPECT_EQ(LevelEndLog.loses, c.win ? 0 : 1);
-            ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
+            EXPECT_EQ(SummaryShown(), c.win);
+            EXPECT_EQ(LoseShown(), !c.win);
         }
     }
 }

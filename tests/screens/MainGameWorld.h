@@ -9,6 +9,7 @@
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/MenuHooks.h"
 #include "App/shell/StandIns.h"
 #include "effects/CaptionsLoader.h"
 #include "match3/M3FlyObjects.h"
@@ -20,15 +21,26 @@
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "screens/BossStandIn.h"
-#include "screens/LevelEndStandIns.h"
+#include "screens/Credits.h"
+#include "screens/EnterName.h"
+#include "screens/InGameMenu.h"
+#include "screens/LosePopUp.h"
 #include "screens/MainGame.h"
+#include "screens/MainMenu.h"
+#include "screens/Options.h"
+#include "screens/PickMode.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
+#include "screens/ScreenStandIns.h"
+#include "screens/Scores.h"
+#include "screens/Summary.h"
+#include "screens/YesOrNo.h"
 
 #include "tests/App/KeepDrivers.h"
 #include "tests/support/PushEvents.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -80,12 +92,23 @@ protected:
         fs::current_path(dir.path());
         ::setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
         plat::SetClockForTests([] { return now; });
+        // As the program's entry makes them.
         SetBootObjects({[] {
                             CreateMainGameScreen();
+                            CreateMainMenuScreen();
+                            CreateStoryAndTownStandIns();
+                            CreateOptionsPopUp();
                             CreateProfilesPopUp();
+                            CreateEnterNamePopUp();
+                            CreateYesOrNoPopUp();
+                            CreateScoresPopUp();
+                            CreateSummaryPopUp();
+                            CreatePickModePopUp();
+                            CreateLosePopUp();
+                            CreateInGameMenuPopUp();
                             CreateCaptionsLoader().release();
                         },
-                        {}});
+                        [] { CreateCreditsScreen(); }});
         BootGlobals({"", "software", false});
         PrepareApplication();
         Control.Setup();
@@ -98,7 +121,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(TheMainGame);
-        LevelEndLog = {};
         CheatsOn = 0;
         delta = 1;
         auto profile = std::make_shared<TProfile>();
@@ -168,6 +190,53 @@ protected:
             Enter(stage, level, mode, seed);
         }
         ASSERT_TRUE(RunUntil([] { return TheMainGame->State == MG_NORMAL; }));
+    }
+
+    static bool IsShown(const TPopUp& popup) {
+        return popup.Screen && std::find(popup.Screen->ShowedPopUps.begin(), popup.Screen->ShowedPopUps.end(),
+                                         &popup) != popup.Screen->ShowedPopUps.end();
+    }
+    static bool SummaryShown() { return IsShown(*Summary); }
+    static bool LoseShown() { return IsShown(*LosePopUp); }
+    // The level's end opened the summary or the lose popup.
+    static bool Ended() { return SummaryShown() || LoseShown(); }
+    // The reason the lose popup shows, LOSE_REASON_*; -1 when it is not shown.
+    static int LoseReason() {
+        if (!LoseShown()) return -1;
+        const std::string& text = LosePopUp->Info->Text;
+        if (text == LosePopUp->GetTxt(4)) return LOSE_REASON_MONSTER;
+        if (text == LosePopUp->GetTxt(1)) return LOSE_REASON_TIME;
+        if (text == LosePopUp->GetTxt(5)) return LOSE_REASON_MOVES;
+        return -1;
+    }
+    static TScreen* ScreenNamed(std::string_view name) { return Control.GetScreenByName(name); }
+
+    // A press and a release over the design point (x, y), each in a frame of its own.
+    void ClickAt(float x, float y) {
+        const plat::ViewSetup& view = plat::View();
+        const plat::Vec2 out = plat::OutputPixels();
+        const int px = static_cast<int>((view.origin.x + x) * out.x / view.resolution.x);
+        const int py = static_cast<int>((view.origin.y + y) * out.y / view.resolution.y);
+        qvtest::PushMotion(px, py);
+        Frame();
+        qvtest::PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, px, py);
+        Frame();
+        qvtest::PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, px, py);
+        Frame();
+    }
+    // The middle of a widget as it stands now.
+    void ClickOn(const TGameUI& widget) { ClickAt(widget.x + widget.w / 2.0f, widget.y + widget.h / 2.0f); }
+    // Frames until the sliding popup has come in and takes input.
+    void UntilShown(TVarnPopUp& popup) {
+        ASSERT_TRUE(RunUntil([&] { return popup.PopUpStatus == 2 && !popup.isLocked; }, 200));
+    }
+    // The summary's OK, then the town's click: the next level is current and built up.
+    void ContinueFromSummary() {
+        ASSERT_TRUE(RunUntil([] { return Summary->state == SUMMARY_SHOWN; }));
+        ClickOn(*Summary->ButtonOk);
+        ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == ScreenNamed("TownScreen"); }));
+        ClickAt(512, 384);
+        ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
     }
 
     TMainGame& mg() { return *TheMainGame; }

@@ -71,7 +71,7 @@ TEST_F(MenuGame, EachButtonOpensItsPopUpAndTheMenuComesBack) {
          []() -> TVarnPopUp& { return *YesOrNo; }, []() -> TGameUI& { return *YesOrNo->ButtonCancel; }},
         {"Play", []() -> TGameUI& { return *MainMenuScreen->ButtonPlay; },
          []() -> TVarnPopUp& { return *static_cast<TVarnPopUp*>(PopUpNamed("PickMode")); },
-         []() -> TGameUI& { return *static_cast<TPickModeStandIn*>(PopUpNamed("PickMode"))->ButtonCancel; }},
+         []() -> TGameUI& { return *PickMode->ButtonOk; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
