@@ -31,8 +31,8 @@
 #include "screens/PickMode.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
-#include "screens/ScreenStandIns.h"
 #include "screens/Scores.h"
+#include "screens/ScreenStandIns.h"
 #include "screens/Summary.h"
 #include "screens/YesOrNo.h"
 
