@@ -6,6 +6,7 @@
 #include "App/base/Paths.h"
 #include "App/config/Switches.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/MenuHooks.h"
 #include "App/text/TextStyles.h"
 #include "effects/EffectRecipes.h"
 #include "effects/ParticleSpawn.h"
@@ -43,6 +44,10 @@ GoldCounterRef CreateGoldCounter(const TextClassRef& style, float x, float y, TA
     const GoldCounterRef counter = std::make_shared<TGoldCounter>();
     counter->Value = CreateUIText("zffs", x + 204, y, 64, 52, parent, style);
     return counter;
+}
+
+bool TSummary::isInGame() const {
+    return CurrProfile && CurrProfile->CurrStageID >= 1 && CurrProfile->CurrStageID <= PROFILE_STAGES;
 }
 
 // ---- set-up
@@ -123,7 +128,7 @@ void TSummary::PrepareStats() {
     TimedTime->SetValue(TheMainGame ? TheMainGame->GetTotalTimeString() : "0:00");
     TimedGold->SetValue(IntToStr(cash));
     TimedTotal->SetValue(IntToStr(paid ? money : money + cash));
-    if (!CurrProfile || !level || paid) return;
+    if (!CurrProfile || !level || paid || !isInGame()) return;
     PaidLevel = level;
     // Paid and saved with the advance it leads to: a quit on this window neither loses the pay
     // nor replays the level to be paid again.
@@ -172,7 +177,14 @@ void TSummary::Update_End() {
     if (Per == 1) {
         // Once: without a screen to change to, the flow would otherwise advance every frame.
         state = SUMMARY_DONE;
-        if (CurrProfile) CurrProfile->FLOW_ContinueFromSummary();
+        if (!CurrProfile) return;
+        if (isInGame()) {
+            CurrProfile->FLOW_ContinueFromSummary();
+            return;
+        }
+        // Past the last stage there is no next level: nothing is left to continue.
+        CurrProfile->CurrScreen = nullptr;
+        GoToScreen(MainMenu);
         return;
     }
     Per = std::min(Per + kDropStep * FrameDelta, 1.0f);

@@ -62,6 +62,8 @@ public:
     virtual void PrepareStats();
     // The window goes back up; the game goes on once it is gone.
     virtual void GoHide();
+    // The profile stands on a stage of the game: past the last one no level is paid or follows.
+    bool isInGame() const;
 
     void OnSetup() override;
     void OnShow() override;

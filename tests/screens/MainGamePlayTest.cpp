@@ -91,4 +91,40 @@ TEST_F(MainGamePlay, AStuckBoardShowsTheCaptionThenLosesAfterThePause) {
     EXPECT_EQ(LoseReason(), LOSE_REASON_MOVES);
 }
 
+TEST_F(MainGamePlay, TheMenuButtonLeavesForTheMainMenu) {
+    WriteLevel(1, 2, LevelText(kOneMoveWin));
+    Play(1, 2, 0, 1, true);
+    Frame(60); // the upper panel slides in
+    const TUILightButton& button = *mg().MenuButton;
+    ASSERT_GT(button.w, 0);
+    ClickAt(button.x + button.w / 2.0f, button.y + button.h / 2.0f);
+    ASSERT_TRUE(IsShown(*InGameMenu));
+    UntilShown(*InGameMenu);
+    ClickOn(*InGameMenu->ButtonMenu);
+    UntilShown(*YesOrNo);
+    ClickOn(*YesOrNo->ButtonOk);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
+    // The level is given up: nothing of it is kept.
+    EXPECT_FALSE(mg().Level);
+    EXPECT_TRUE(FlyObjectsList.empty());
+}
+
+TEST_F(MainGamePlay, AProfilePastTheLastStagePlaysNoLevelAndEndsInTheMenu) {
+    EnterAtOnce(6, 1);
+    EXPECT_FALSE(mg().Background);
+    EXPECT_FALSE(mg().Boss);
+    EXPECT_EQ(mg().Level->rows, 0);
+    CurrProfile->Cash = 40;
+    ASSERT_TRUE(RunUntil(SummaryShown, 600));
+    // No level of the game was won: nothing is paid, and OK leads to the menu with nothing to
+    // continue.
+    EXPECT_EQ(CurrProfile->Cash, 40);
+    ASSERT_TRUE(RunUntil([] { return Summary->state == SUMMARY_SHOWN; }));
+    ClickOn(*Summary->ButtonOk);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
+    EXPECT_EQ(CurrProfile->CurrScreen, nullptr);
+    EXPECT_EQ(CurrProfile->CurrStageID, 6);
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
+}
+
 } // namespace

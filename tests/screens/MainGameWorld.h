@@ -211,19 +211,6 @@ protected:
     }
     static TScreen* ScreenNamed(std::string_view name) { return Control.GetScreenByName(name); }
 
-    // A press and a release over the design point (x, y), each in a frame of its own.
-    void ClickAt(float x, float y) {
-        const plat::ViewSetup& view = plat::View();
-        const plat::Vec2 out = plat::OutputPixels();
-        const int px = static_cast<int>((view.origin.x + x) * out.x / view.resolution.x);
-        const int py = static_cast<int>((view.origin.y + y) * out.y / view.resolution.y);
-        qvtest::PushMotion(px, py);
-        Frame();
-        qvtest::PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, px, py);
-        Frame();
-        qvtest::PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, px, py);
-        Frame();
-    }
     // The middle of a widget as it stands now.
     void ClickOn(const TGameUI& widget) { ClickAt(widget.x + widget.w / 2.0f, widget.y + widget.h / 2.0f); }
     // Frames until the sliding popup has come in and takes input.
@@ -243,12 +230,14 @@ protected:
     TM3Game& game() { return *TheMainGame->Game(); }
     TM3Tile* cell(int r, int c) { return mg().Level->GetTileByPosition(r, c); }
 
-    // A press and a release on the cell, in window pixels.
-    void Click(const TM3Tile& t) {
+    // A press and a release on the cell.
+    void Click(const TM3Tile& t) { ClickAt(t.ActDrawX, t.actDrawY); }
+    // A press and a release at the design point, pushed in window pixels.
+    void ClickAt(float x, float y) {
         const plat::ViewSetup& view = plat::View();
         const plat::Vec2 out = plat::OutputPixels();
-        const int px = static_cast<int>((view.origin.x + t.ActDrawX) * out.x / view.resolution.x);
-        const int py = static_cast<int>((view.origin.y + t.actDrawY) * out.y / view.resolution.y);
+        const int px = static_cast<int>((view.origin.x + x) * out.x / view.resolution.x);
+        const int py = static_cast<int>((view.origin.y + y) * out.y / view.resolution.y);
         qvtest::PushMotion(px, py);
         qvtest::PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, px, py);
         Frame();
