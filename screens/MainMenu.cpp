@@ -21,10 +21,6 @@ TMainMenu* MainMenuScreen = nullptr;
 
 namespace {
 
-std::string Local(const std::string& path) {
-    return GetBaseDir() + "local/" + LANG + "/" + path;
-}
-
 constexpr int kSharp = plat::ImageFiltered | plat::ImageMipMapped;
 
 } // namespace
@@ -50,11 +46,14 @@ void TMainMenu::SetupPlayerPanel() {
 void TMainMenu::SetupMenu() {
     ButtonsPanel = CreateUIImage(GetBaseDir() + "gfx/GUI/mainmenu/menupanel.png", static_cast<float>(MenuX),
                                  static_cast<float>(MenuY), this, kSharp);
-    ButtonPlay = CreateUILightButton(Local("gfx/mainmenu/playbutton.png"), 68, 112, ButtonsPanel.get(), 0.5f);
+    ButtonPlay = CreateUILightButton(ReplacePathMacros("[BDIR]local/[LANG]/gfx/mainmenu/playbutton.png"), 68,
+                                     112, ButtonsPanel.get(), 0.5f);
     ButtonOptions =
-        CreateUILightButton(Local("gfx/mainmenu/OptionsButton.png"), 130, 68, PlayerPanel.get(), 0.3f);
+        CreateUILightButton(ReplacePathMacros("[BDIR]local/[LANG]/gfx/mainmenu/OptionsButton.png"), 130, 68,
+                            PlayerPanel.get(), 0.3f);
     ButtonScores =
-        CreateUILightButton(Local("gfx/mainmenu/HighScoresButton.png"), 684, 68, PlayerPanel.get(), 0.3f);
+        CreateUILightButton(ReplacePathMacros("[BDIR]local/[LANG]/gfx/mainmenu/HighScoresButton.png"), 684,
+                            68, PlayerPanel.get(), 0.3f);
     ButtonQuit = CreateUILightButton(GetBaseDir() + "gfx/GUI/mainmenu/Exit.png", 1124, 14, this, 0.5f);
     // The ring over the exit button.
     CreateUIImage(GetBaseDir() + "gfx/gui/MainMenu/Cover.png", 1113, 0, this);

@@ -16,10 +16,6 @@ TOptions* Options = nullptr;
 
 namespace {
 
-std::string Local(const std::string& path) {
-    return GetBaseDir() + "local/" + LANG + "/" + path;
-}
-
 // Both twins at one place: off first, on over it.
 TOptions::Switch MakeSwitch(float x, float y, TAppObj* parent) {
     const std::string base = GetBaseDir() + "gfx/GUI/options/";
@@ -54,10 +50,13 @@ void FillBar(TUIImage& bar, float volume) {
 
 void TOptions::OnSetup() {
     const std::string gui = GetBaseDir() + "gfx/gui/options/";
-    Panel = CreateUIImage(Local("gfx/options/optionsWindow.png"), 290, 253, CenterPoint.get());
+    Panel = CreateUIImage(ReplacePathMacros("[BDIR]local/[LANG]/gfx/options/optionsWindow.png"), 290, 253,
+                          CenterPoint.get());
     TAppObj* const panel = Panel.get();
-    ButtonOk = CreateUILightButton(Local("gfx/options/WindowOkButton.png"), 251, 198, panel);
-    ButtonCredits = CreateUILightButton(Local("gfx/options/CreditsButton.png"), 85, 198, panel);
+    ButtonOk = CreateUILightButton(ReplacePathMacros("[BDIR]local/[LANG]/gfx/options/WindowOkButton.png"),
+                                   251, 198, panel);
+    ButtonCredits = CreateUILightButton(ReplacePathMacros("[BDIR]local/[LANG]/gfx/options/CreditsButton.png"),
+                                        85, 198, panel);
     ButtonSFX = MakeSwitch(40, 64, panel);
     ButtonMusic = MakeSwitch(40, 110, panel);
     ButtonFullScreen = MakeSwitch(40, 152, panel);

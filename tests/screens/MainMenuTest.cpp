@@ -1,5 +1,5 @@
 // The main menu over the real boot: the first player made and greeted, each button's popup
-// opened by a pushed click and closed again, and the exit question.
+// opened by a pushed click and closed again, the exit question and the mode choice of Play.
 #include "tests/screens/MenuGame.h"
 
 #include "platform/Draw.h"
@@ -104,6 +104,25 @@ TEST_F(MenuGame, ExitAndYesSavesEverythingAndEndsWithZero) {
         ::testing::ExitedWithCode(0), "");
     EXPECT_NE(userFile("Data/Settings.txt").find("SoundVolume"), std::string::npos);
     EXPECT_NE(userFile("Profiles/Profiles.txt").find("PLAYER"), std::string::npos);
+}
+
+TEST_F(MenuGame, PlayWithoutAGameUnderWayAsksTheModeAndRelaxedStartsANewGame) {
+    Boot();
+    Frames(2);
+    ASSERT_NE(CurrProfile, nullptr);
+    ASSERT_FALSE(CurrProfile->isAbleToContinue());
+    CurrProfile->Mode = 1;
+    Click(*MainMenuScreen->ButtonPlay);
+    TPickMode& pickMode = *PickMode;
+    ASSERT_TRUE(IsShown(pickMode));
+    UntilShown(pickMode);
+    Click(*pickMode.ButtonRelaxed);
+    UntilHidden(pickMode);
+    // A relaxed game from its first level; there is no intro to go to yet.
+    EXPECT_EQ(CurrProfile->Mode, 0);
+    EXPECT_EQ(CurrProfile->CurrStageID, 1);
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
+    EXPECT_EQ(Control.CurrScreen, MainMenu);
 }
 
 } // namespace

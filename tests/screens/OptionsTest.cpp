@@ -1,7 +1,9 @@
 // The options popup over the booted main menu: the volume steps and switches change the
-// settings at once, OK writes them, and the credits leave them unwritten and come back to the
-// menu with the popup still open.
+// settings at once, the screen switch reopens the window, OK writes them, and the credits leave
+// them unwritten and come back to the menu with the popup still open.
 #include "tests/screens/MenuGame.h"
+
+#include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,22 @@ TEST_F(OptionsGame, EachSwitchFlipsOnceAClickAndShowsItsValue) {
         Click(Shown(twins));
         EXPECT_EQ(Settings.*s.value, 0);
     }
+}
+
+TEST_F(OptionsGame, TheScreenSwitchReopensTheWindowAtOnce) {
+    ASSERT_FALSE(plat::IsFullScreen());
+    Click(Shown(Options->ButtonFullScreen));
+    EXPECT_EQ(Settings.FullScreen, 1);
+    EXPECT_TRUE(plat::IsFullScreen());
+    Frame();
+    EXPECT_TRUE(Options->ButtonFullScreen[1]->isEnabled);
+    // Back, as a second click does (the full screen places the switch elsewhere in pixels).
+    Options->SwitchScreen();
+    EXPECT_EQ(Settings.FullScreen, 0);
+    EXPECT_FALSE(plat::IsFullScreen());
+    EXPECT_FLOAT_EQ(plat::OutputPixels().x, 1366);
+    Frame();
+    EXPECT_TRUE(Options->ButtonFullScreen[0]->isEnabled);
 }
 
 TEST_F(OptionsGame, OkWritesTheSixSettingsAndCloses) {
