@@ -213,6 +213,8 @@ void TSummary::DrawChar() {
 // ---- input
 
 void TSummary::Interface() {
+    // The flow has run: nothing more is asked of this window.
+    if (state == SUMMARY_DONE) return;
     if (ButtonOk->isPressed) {
         ButtonOk->Clear();
         GoHide();

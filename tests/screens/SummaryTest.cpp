@@ -116,6 +116,10 @@ TEST_F(SummaryPopUp, TheWindowDropsTheNumbersFadeInAndOkSendsItBackUpOnce) {
     town->Name = "Elsewhere";
     ASSERT_TRUE(RunUntil([] { return Summary->state == SUMMARY_DONE; }, 40));
     Frame(30);
+    // Nor does a second OK on the window that stayed, up out of sight.
+    Summary->ButtonOk->isPressed = 1;
+    Summary->Interface();
+    Frame(30);
     town->Name = "TownScreen";
     EXPECT_EQ(CurrProfile->CurrLevelId, 6);
     EXPECT_EQ(CurrProfile->CurrStageID, 1);
