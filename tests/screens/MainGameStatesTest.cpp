@@ -134,7 +134,9 @@ TEST_F(MainGameStates, BossLevelsHaveTheirBossAndBoardPlace) {
         const float top = mg().Level->GetTileByPosition(0, 0)->actDrawY;
         const float bottom = mg().Level->GetTileByPosition(mg().Level->rows - 1, 0)->actDrawY;
         EXPECT_NEAR((top + bottom) / 2, c.centreY, 1);
-        if (c.boss) EXPECT_EQ(CurrProfile->HitPoints, CurrProfile->MaxHitPoints);
+        if (c.boss) {
+            EXPECT_EQ(CurrProfile->HitPoints, CurrProfile->MaxHitPoints);
+        }
     }
 }
 
