@@ -204,10 +204,13 @@ TEST_F(MainGameStates, TheDeveloperKeysNeedTheCheatsSwitch) {
     Frame();
     EXPECT_EQ(mg().State, MG_NORMAL);
     CheatsOn = 1;
-    // U: the next level, played here while no town takes over.
+    // U: the next level, through the town.
     qvtest::PushPress(SDLK_u, SDL_SCANCODE_U);
     Frame();
     EXPECT_EQ(CurrProfile->CurrLevelId, 6);
+    ASSERT_EQ(Control.CurrScreen, ScreenNamed("TownScreen"));
+    ClickAt(512, 384);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
     EXPECT_EQ(mg().LevelText->Text, "3 - 6 ");
     EXPECT_EQ(mg().State, MG_BEGIN);
     ASSERT_TRUE(RunUntil([&] { return mg().State == MG_NORMAL; }));
