@@ -2,6 +2,8 @@
 // as pictures to look at, at 1366x768.
 #include "tests/screens/MainGameWorld.h"
 
+#include "App/image/VirtualScreen.h"
+
 namespace {
 
 using mgtest::kOneMoveWin;
@@ -11,6 +13,7 @@ class LevelPopUpsShot : public mgtest::World {
 protected:
     static void Save(const std::string& name) {
         const plat::Pixmap frame = plat::ReadFrame();
+        ASSERT_EQ(frame.width, 1366);
         const std::string path = std::string(QV_BINARY_DIR) + "/screenshots/" + name + ".png";
         mgtest::fs::create_directories(mgtest::fs::path(path).parent_path());
         ASSERT_TRUE(plat::SavePixmapPng(path, frame));
@@ -25,6 +28,10 @@ protected:
 };
 
 TEST_F(LevelPopUpsShot, EachPopUpOverTheGame) {
+    OpenedGraphics.WindowWidth = 1366;
+    OpenedGraphics.WindowHeight = 768;
+    OpenWindowed();
+    delta = 1;
     WriteLevel(1, 2, LevelText(kOneMoveWin));
     CurrProfile->Cash = 120;
     Play(1, 2, 1, 3);

@@ -106,7 +106,7 @@ TEST_F(MainGameEnd, ThePickedCellOfAWonLevelDoesNotReachTheNext) {
     CheatsOn = 1;
     WriteLevel(1, 9, LevelText(kOneMoveWin));
     WriteLevel(1, 10, LevelText(kOneMoveWin));
-    Play(1, 9);
+    Play(1, 9, 0, 1, true);
     Click(*cell(0, 0));
     ASSERT_EQ(game().pTile, cell(0, 0));
     qvtest::PushPress(SDLK_w, SDL_SCANCODE_W);
@@ -126,7 +126,7 @@ TEST_F(MainGameEnd, ThePickedCellOfAWonLevelDoesNotReachTheNext) {
 
 TEST_F(MainGameEnd, ARestartMidSwapKeepsNoPair) {
     WriteLevel(1, 11, LevelText(kOneMoveWin));
-    Play(1, 11);
+    Play(1, 11, 0, 1, true);
     Click(*cell(1, 2));
     Click(*cell(2, 2));
     ASSERT_FALSE(game().pairsList.empty());
@@ -149,6 +149,25 @@ TEST_F(MainGameEnd, ALevelLoadedOverAnotherLandsItsFlightsFirst) {
     EXPECT_EQ(mg().Level->cols, 3);
     EXPECT_EQ(mg().Level->rows, 1);
     Frame(3);
+}
+
+TEST_F(MainGameEnd, TheLastBossWonEndsTheGameThroughTheOutro) {
+    WriteLevel(5, 23, LevelText(kOneMoveWin));
+    Play(5, 23, 0, 1, true);
+    ASSERT_TRUE(mg().Boss);
+    mg().Boss->Hit(10000);
+    RunToTheEnd();
+    EXPECT_TRUE(SummaryShown());
+    ASSERT_TRUE(RunUntil([] { return Summary->state == SUMMARY_SHOWN; }));
+    ClickOn(*Summary->ButtonOk);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == ScreenNamed("Outro"); }));
+    EXPECT_EQ(CurrProfile->CurrStageID, 6);
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
+    // The outro's end: nothing is left to continue on, so Play starts anew rather than
+    // entering a stage 6.
+    ClickAt(512, 384);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == ScreenNamed("Credits"); }));
+    EXPECT_EQ(CurrProfile->CurrScreen, nullptr);
 }
 
 } // namespace

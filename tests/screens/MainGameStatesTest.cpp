@@ -223,4 +223,17 @@ TEST_F(MainGameStates, TheDeveloperKeysNeedTheCheatsSwitch) {
     EXPECT_EQ(mg().State, MG_LOSE);
 }
 
+TEST_F(MainGameStates, TheBackdropIsKeptWithinAStageAndBuiltAnewForTheNext) {
+    for (const auto& [stage, level] : {std::pair{1, 1}, {1, 2}, {2, 1}})
+        WriteLevel(stage, level, LevelText(kSmall));
+    EnterAtOnce(1, 1);
+    const TBackground* const first = mg().Background.get();
+    ASSERT_TRUE(first);
+    EnterAtOnce(1, 2);
+    EXPECT_EQ(mg().Background.get(), first);
+    EnterAtOnce(2, 1);
+    EXPECT_NE(mg().Background.get(), first);
+    EXPECT_EQ(mg().LastLoadedStage, 2);
+}
+
 } // namespace

@@ -80,6 +80,7 @@ TEST_F(SummaryPopUp, TheStarsAndSparksFollowTheRating) {
 }
 
 TEST_F(SummaryPopUp, TheWindowDropsTheNumbersFadeInAndOkSendsItBackUpOnce) {
+    delta = 1; // frames of 1/60 s
     WinWith(1, 3, 30, 4500);
     const auto y = [] { return Summary->CenterPoint->Dim.y; };
     // Twenty frames down to the centre; the character starts to rise in the frame after.
