@@ -11,10 +11,14 @@
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
 #include "screens/Options.h"
-#include "screens/PickModeStandIn.h"
+#include "screens/InGameMenu.h"
+#include "screens/LosePopUp.h"
+#include "screens/PickMode.h"
 #include "screens/Profiles.h"
+#include "screens/ScreenStandIns.h"
 #include "screens/Scores.h"
 #include "screens/Splash.h"
+#include "screens/Summary.h"
 #include "screens/YesOrNo.h"
 
 #include <unistd.h>
@@ -31,12 +35,16 @@ int main() {
     SetBootObjects({[] {
                         CreateMainGameScreen();
                         CreateMainMenuScreen();
+                        CreateStoryAndTownStandIns();
                         CreateOptionsPopUp();
                         CreateProfilesPopUp();
                         CreateEnterNamePopUp();
                         CreateYesOrNoPopUp();
                         CreateScoresPopUp();
-                        CreatePickModeStandIn();
+                        CreateSummaryPopUp();
+                        CreatePickModePopUp();
+                        CreateLosePopUp();
+                        CreateInGameMenuPopUp();
                         TheCaptionsLoader = CreateCaptionsLoader().release();
                     },
                     [] { CreateCreditsScreen(); }});

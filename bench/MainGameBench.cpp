@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "screens/MainGame.h"
+#include "screens/MainMenu.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
@@ -57,6 +58,7 @@ struct Level {
         const QuietStdout quiet;
         SetBootObjects({[] {
                             CreateMainGameScreen();
+                            CreateMainMenuScreen();
                             CreateProfilesPopUp();
                             CreateCaptionsLoader().release();
                         },

@@ -21,8 +21,10 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "screens/BossStandIn.h"
-#include "screens/LevelEndStandIns.h"
+#include "screens/InGameMenu.h"
+#include "screens/LosePopUp.h"
 #include "screens/PowerUpButtonStandIn.h"
+#include "screens/Summary.h"
 #include "screens/Profile.h"
 
 #include <algorithm>
@@ -213,16 +215,24 @@ bool TMainGame::isEverythingArrived() const {
     return static_cast<int>(FlyObjectsList.size()) == FlyObjectsArrived;
 }
 
+namespace {
+void ShowLose(int reason) {
+    if (!LosePopUp) return;
+    LosePopUp->SetNormal(reason);
+    LosePopUp->Show();
+}
+} // namespace
+
 void TMainGame::UpdateState_WIN() {
     if (EndShown || !isEverythingArrived()) return;
     EndShown = 1;
-    ShowLevelSummaryStandIn();
+    if (Summary) Summary->Show();
 }
 
 void TMainGame::UpdateState_LOSE() {
     if (EndShown || !isEverythingArrived()) return;
     EndShown = 1;
-    ShowLoseStandIn(Boss ? LOSE_REASON_MONSTER : LOSE_REASON_TIME);
+    ShowLose(Boss ? LOSE_REASON_MONSTER : LOSE_REASON_TIME);
 }
 
 void TMainGame::UpdateState_NO_MORE_MOVES() {
@@ -232,7 +242,7 @@ void TMainGame::UpdateState_NO_MORE_MOVES() {
 void TMainGame::UpdateState_NO_MORE_MOVES_LOSE() {
     if (EndShown || !isEverythingArrived()) return;
     EndShown = 1;
-    ShowLoseStandIn(LOSE_REASON_MOVES);
+    ShowLose(LOSE_REASON_MOVES);
 }
 
 // ---- the ends
@@ -378,7 +388,7 @@ void TMainGame::ReversePowerUpNow(int pwrId) {
 void TMainGame::Interface() {
     if (MenuButton->isPressed) {
         MenuButton->Clear();
-        ShowInGameMenuStandIn();
+        if (InGameMenu) InGameMenu->GoShow();
         return;
     }
     if (!CheatsOn) return;

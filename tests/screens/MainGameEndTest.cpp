@@ -3,6 +3,7 @@
 #include "tests/screens/MainGameWorld.h"
 
 #include "App/config/Tunables.h"
+#include "screens/SwitchFunctions.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class MainGameEnd : public mgtest::World {
 protected:
     // The frames until the level's end opened something.
     void RunToTheEnd() {
-        ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries + LevelEndLog.loses > 0; }));
+        ASSERT_TRUE(RunUntil(Ended));
         Frame(3);
     }
 };
@@ -25,8 +26,8 @@ TEST_F(MainGameEnd, AClearedBoardWithoutAMoveIsWonNotStuck) {
     Play(1, 6, 0, 1, true);
     std::vector<int> states;
     RunToTheEnd();
-    EXPECT_EQ(LevelEndLog.summaries, 1);
-    EXPECT_EQ(LevelEndLog.loses, 0);
+    EXPECT_TRUE(SummaryShown());
+    EXPECT_FALSE(LoseShown());
 }
 
 TEST_F(MainGameEnd, AWinAtTheTimedTickIsNotAlsoLost) {
@@ -43,8 +44,8 @@ TEST_F(MainGameEnd, AWinAtTheTimedTickIsNotAlsoLost) {
     // One tear-down flight per cell, not two.
     EXPECT_EQ(FlyObjectsList.size() - before, 3u);
     RunToTheEnd();
-    EXPECT_EQ(LevelEndLog.summaries, 1);
-    EXPECT_EQ(LevelEndLog.loses, 0);
+    EXPECT_TRUE(SummaryShown());
+    EXPECT_FALSE(LoseShown());
 }
 
 TEST_F(MainGameEnd, ADyingBossOverAStuckBoardStillWins) {
@@ -53,8 +54,8 @@ TEST_F(MainGameEnd, ADyingBossOverAStuckBoardStillWins) {
     ASSERT_TRUE(mg().Boss);
     mg().Boss->Hit(10000);
     RunToTheEnd();
-    EXPECT_EQ(LevelEndLog.summaries, 1);
-    EXPECT_EQ(LevelEndLog.loses, 0);
+    EXPECT_TRUE(SummaryShown());
+    EXPECT_FALSE(LoseShown());
     EXPECT_EQ(mg().GetStars(), 3);
 }
 
@@ -62,8 +63,8 @@ TEST_F(MainGameEnd, AClearedBoardDoesNotWinABossLevel) {
     WriteLevel(1, 14, LevelText(kClearedStuck));
     Play(1, 14, 0, 1, true);
     RunToTheEnd();
-    EXPECT_EQ(LevelEndLog.summaries, 0);
-    EXPECT_EQ(LevelEndLog.lastLoseReason, LOSE_REASON_MOVES);
+    EXPECT_FALSE(SummaryShown());
+    EXPECT_EQ(LoseReason(), LOSE_REASON_MOVES);
 }
 
 TEST_F(MainGameEnd, TheBossWinsWhenThePlayersHitPointsAreGone) {
@@ -75,7 +76,7 @@ TEST_F(MainGameEnd, TheBossWinsWhenThePlayersHitPointsAreGone) {
     mg().HitPlayer(500);
     EXPECT_EQ(CurrProfile->HitPoints, 0);
     RunToTheEnd();
-    EXPECT_EQ(LevelEndLog.lastLoseReason, LOSE_REASON_MONSTER);
+    EXPECT_EQ(LoseReason(), LOSE_REASON_MONSTER);
 }
 
 TEST_F(MainGameEnd, ALifeBarWithoutMaximumStaysEmptyAndFinite) {
@@ -97,7 +98,7 @@ TEST_F(MainGameEnd, TheEndWaitsForTheLastCoinInFlight) {
     const int flightEnds = coin->StartTime + coin->FlyTime;
     RunToTheEnd();
     EXPECT_GT(AppClock, flightEnds);
-    EXPECT_EQ(LevelEndLog.summaries, 1);
+    EXPECT_TRUE(SummaryShown());
     EXPECT_EQ(CurrProfile->Cash, 1);
 }
 
@@ -111,9 +112,9 @@ TEST_F(MainGameEnd, ThePickedCellOfAWonLevelDoesNotReachTheNext) {
     qvtest::PushPress(SDLK_w, SDL_SCANCODE_W);
     Frame();
     ASSERT_EQ(mg().State, MG_WIN);
-    ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries > 0; }));
-    ASSERT_TRUE(
-        RunUntil([] { return Control.CurrScreen == TheMainGame && TheMainGame->State == MG_NORMAL; }));
+    ASSERT_TRUE(RunUntil(SummaryShown));
+    ContinueFromSummary();
+    ASSERT_TRUE(RunUntil([] { return TheMainGame->State == MG_NORMAL; }));
     EXPECT_EQ(game().pTile, nullptr);
     EXPECT_EQ(game().overTile, nullptr);
     EXPECT_EQ(game().lastOverTile, nullptr);
@@ -129,7 +130,7 @@ TEST_F(MainGameEnd, ARestartMidSwapKeepsNoPair) {
     Click(*cell(1, 2));
     Click(*cell(2, 2));
     ASSERT_FALSE(game().pairsList.empty());
-    ShowLoseStandIn(LOSE_REASON_TIME); // the restart's change to the same screen
+    GoToScreen(TheMainGame, RestartLevelAfterSwitch); // the restart's change to the same screen
     ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
     EXPECT_TRUE(game().pairsList.empty());
     EXPECT_EQ(game().pTile, nullptr);
@@ -150,18 +151,23 @@ TEST_F(MainGameEnd, ALevelLoadedOverAnotherLandsItsFlightsFirst) {
     Frame(3);
 }
 
-TEST_F(MainGameEnd, TheLastBossWonEndsTheGameInTheMenu) {
+TEST_F(MainGameEnd, TheLastBossWonEndsTheGameThroughTheOutro) {
     WriteLevel(5, 23, LevelText(kOneMoveWin));
     Play(5, 23, 0, 1, true);
     ASSERT_TRUE(mg().Boss);
     mg().Boss->Hit(10000);
     RunToTheEnd();
-    EXPECT_EQ(LevelEndLog.summaries, 1);
+    EXPECT_TRUE(SummaryShown());
+    ASSERT_TRUE(RunUntil([] { return Summary->state == SUMMARY_SHOWN; }));
+    ClickOn(*Summary->ButtonOk);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == ScreenNamed("Outro"); }));
     EXPECT_EQ(CurrProfile->CurrStageID, 6);
     EXPECT_EQ(CurrProfile->CurrLevelId, 1);
-    // Nothing is left to continue on: Play starts anew rather than entering a stage 6.
+    // The outro's end: nothing is left to continue on, so Play starts anew rather than
+    // entering a stage 6.
+    ClickAt(512, 384);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == ScreenNamed("Credits"); }));
     EXPECT_EQ(CurrProfile->CurrScreen, nullptr);
-    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
 }
 
 } // namespace

@@ -23,23 +23,25 @@ TEST_F(MainGamePlay, AWonLevelPaysAdvancesAndStartsTheNext) {
     EXPECT_EQ(mg().State, MG_WIN);
     const int score = mg().Level->Score;
     EXPECT_GT(score, 0);
-    ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries > 0; }));
-    EXPECT_EQ(LevelEndLog.summaries, 1);
-    EXPECT_EQ(LevelEndLog.loses, 0);
-    // Paid and advanced together, in the same save.
+    const int cash = mg().Level->Cash;
+    ASSERT_TRUE(RunUntil(SummaryShown));
+    EXPECT_FALSE(LoseShown());
+    // Paid at the summary, and saved with the advance in the same file.
     EXPECT_EQ(CurrProfile->Score, score);
-    EXPECT_EQ(CurrProfile->CurrLevelId, 4);
-    EXPECT_EQ(CurrProfile->CurrStageID, 1);
-    // The save holds the pay with the advance.
+    EXPECT_EQ(CurrProfile->Cash, 120 + cash);
     EXPECT_NE(SavedProfile().find("\tLevel = 4\n"), std::string::npos) << SavedProfile();
     EXPECT_NE(SavedProfile().find("\tScore = " + std::to_string(score) + "\n"), std::string::npos);
-    // The next level is prepared behind the screen change, at its switch.
-    ASSERT_TRUE(RunUntil([&] { return mg().Level && mg().LevelText->Text == "1 - 4 "; }));
+    EXPECT_NE(SavedProfile().find("\tCurrScreen = \"TownScreen\"\n"), std::string::npos);
+    // OK, the town, and the next level is prepared behind the screen change.
+    ContinueFromSummary();
+    EXPECT_EQ(CurrProfile->CurrLevelId, 4);
+    EXPECT_EQ(CurrProfile->CurrStageID, 1);
+    EXPECT_EQ(CurrProfile->Score, score);
     EXPECT_EQ(mg().State, MG_BEGIN);
     EXPECT_EQ(mg().LevelText->Text, "1 - 4 ");
     EXPECT_EQ(mg().Level->Score, 0);
     EXPECT_NE(SavedProfile().find("\tCurrScreen = \"MainGame\"\n"), std::string::npos) << SavedProfile();
-    EXPECT_EQ(LevelEndLog.summaries, 1);
+    EXPECT_FALSE(SummaryShown());
 }
 
 TEST_F(MainGamePlay, ATimedLevelIsLostAtTheTickThatFindsItsTimeUsedAndReplayed) {
@@ -56,9 +58,10 @@ TEST_F(MainGamePlay, ATimedLevelIsLostAtTheTickThatFindsItsTimeUsedAndReplayed) 
     // The loss comes at the tick that finds 3 seconds, which still counts its second.
     EXPECT_EQ(mg().Level->Seconds, 4);
     EXPECT_EQ(seconds, (std::vector<int>{0, 1, 2, 3, 4}));
-    ASSERT_TRUE(RunUntil([] { return LevelEndLog.loses > 0; }));
-    EXPECT_EQ(LevelEndLog.lastLoseReason, LOSE_REASON_TIME);
-    EXPECT_EQ(LevelEndLog.summaries, 0);
+    ASSERT_TRUE(RunUntil(LoseShown));
+    EXPECT_EQ(LoseReason(), LOSE_REASON_TIME);
+    EXPECT_FALSE(SummaryShown());
+    ClickOn(*LosePopUp->ButtonReplay);
     ASSERT_TRUE(RunUntil([&] { return Control.CurrScreen == TheMainGame; }));
     EXPECT_EQ(CurrProfile->CurrLevelId, 5);
     EXPECT_EQ(mg().Level->Seconds, 0);
@@ -84,8 +87,8 @@ TEST_F(MainGamePlay, AStuckBoardShowsTheCaptionThenLosesAfterThePause) {
     EXPECT_GT(AppClock, pauseEnds);
     EXPECT_LE(AppClock, pauseEnds + 16 * delta);
     EXPECT_EQ(mg().State, MG_NO_MORE_MOVES_LOSE);
-    ASSERT_TRUE(RunUntil([] { return LevelEndLog.loses > 0; }));
-    EXPECT_EQ(LevelEndLog.lastLoseReason, LOSE_REASON_MOVES);
+    ASSERT_TRUE(RunUntil(LoseShown));
+    EXPECT_EQ(LoseReason(), LOSE_REASON_MOVES);
 }
 
 TEST_F(MainGamePlay, TheMenuButtonLeavesForTheMainMenu) {
@@ -95,7 +98,11 @@ TEST_F(MainGamePlay, TheMenuButtonLeavesForTheMainMenu) {
     const TUILightButton& button = *mg().MenuButton;
     ASSERT_GT(button.w, 0);
     ClickAt(button.x + button.w / 2.0f, button.y + button.h / 2.0f);
-    EXPECT_EQ(LevelEndLog.menus, 1);
+    ASSERT_TRUE(IsShown(*InGameMenu));
+    UntilShown(*InGameMenu);
+    ClickOn(*InGameMenu->ButtonMenu);
+    UntilShown(*YesOrNo);
+    ClickOn(*YesOrNo->ButtonOk);
     ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
     // The level is given up: nothing of it is kept.
     EXPECT_FALSE(mg().Level);
@@ -107,9 +114,17 @@ TEST_F(MainGamePlay, AProfilePastTheLastStagePlaysNoLevelAndEndsInTheMenu) {
     EXPECT_FALSE(mg().Background);
     EXPECT_FALSE(mg().Boss);
     EXPECT_EQ(mg().Level->rows, 0);
-    ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries > 0; }, 600));
+    CurrProfile->Cash = 40;
+    ASSERT_TRUE(RunUntil(SummaryShown, 600));
+    // No level of the game was won: nothing is paid, and OK leads to the menu with nothing to
+    // continue.
+    EXPECT_EQ(CurrProfile->Cash, 40);
+    ASSERT_TRUE(RunUntil([] { return Summary->state == SUMMARY_SHOWN; }));
+    ClickOn(*Summary->ButtonOk);
     ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
     EXPECT_EQ(CurrProfile->CurrScreen, nullptr);
+    EXPECT_EQ(CurrProfile->CurrStageID, 6);
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     // The states of every frame as runs of (state, frames), up to the frame the end opened.
     std::vector<std::pair<int, int>> Record(const std::function<void(int frame)>& atFrame) {
         std::vector<std::pair<int, int>> runs;
-        for (int frame = 0; frame < 2000 && LevelEndLog.summaries + LevelEndLog.loses == 0; ++frame) {
+        for (int frame = 0; frame < 2000 && !Ended(); ++frame) {
             atFrame(frame);
             Frame();
             if (runs.empty() || runs.back().first != mg().State) runs.emplace_back(mg().State, 0);
@@ -82,8 +82,8 @@ TEST_P(MainGameSequence, EachPhaseTakesItsTimeInFrames) {
     EXPECT_EQ(runs[2].first, c.win ? MG_WIN : MG_LOSE);
     EXPECT_GE(runs[2].second, frames(c.endDelay, c.endFly) - 1);
     EXPECT_LE(runs[2].second, frames(c.endDelay, c.endFly) + 3);
-    EXPECT_EQ(LevelEndLog.summaries, c.win ? 1 : 0);
-    EXPECT_EQ(LevelEndLog.loses, c.win ? 0 : 1);
+    EXPECT_EQ(SummaryShown(), c.win);
+    EXPECT_EQ(LoseShown(), !c.win);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MainGameSequence,
@@ -204,10 +204,13 @@ TEST_F(MainGameStates, TheDeveloperKeysNeedTheCheatsSwitch) {
     Frame();
     EXPECT_EQ(mg().State, MG_NORMAL);
     CheatsOn = 1;
-    // U: the next level, played here while no town takes over.
+    // U: the next level, through the town.
     qvtest::PushPress(SDLK_u, SDL_SCANCODE_U);
     Frame();
     EXPECT_EQ(CurrProfile->CurrLevelId, 6);
+    ASSERT_EQ(Control.CurrScreen, ScreenNamed("TownScreen"));
+    ClickAt(512, 384);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
     EXPECT_EQ(mg().LevelText->Text, "3 - 6 ");
     EXPECT_EQ(mg().State, MG_BEGIN);
     ASSERT_TRUE(RunUntil([&] { return mg().State == MG_NORMAL; }));

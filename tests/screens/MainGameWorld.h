@@ -22,15 +22,26 @@
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "screens/BossStandIn.h"
-#include "screens/LevelEndStandIns.h"
+#include "screens/Credits.h"
+#include "screens/EnterName.h"
+#include "screens/InGameMenu.h"
+#include "screens/LosePopUp.h"
 #include "screens/MainGame.h"
+#include "screens/MainMenu.h"
+#include "screens/Options.h"
+#include "screens/PickMode.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
+#include "screens/Scores.h"
+#include "screens/ScreenStandIns.h"
+#include "screens/Summary.h"
+#include "screens/YesOrNo.h"
 
 #include "tests/App/KeepDrivers.h"
 #include "tests/support/PushEvents.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -82,12 +93,23 @@ protected:
         fs::current_path(dir.path());
         ::setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
         plat::SetClockForTests([] { return now; });
+        // As the program's entry makes them.
         SetBootObjects({[] {
                             CreateMainGameScreen();
+                            CreateMainMenuScreen();
+                            CreateStoryAndTownStandIns();
+                            CreateOptionsPopUp();
                             CreateProfilesPopUp();
+                            CreateEnterNamePopUp();
+                            CreateYesOrNoPopUp();
+                            CreateScoresPopUp();
+                            CreateSummaryPopUp();
+                            CreatePickModePopUp();
+                            CreateLosePopUp();
+                            CreateInGameMenuPopUp();
                             CreateCaptionsLoader().release();
                         },
-                        {}});
+                        [] { CreateCreditsScreen(); }});
         BootGlobals({"", "software", false});
         PrepareApplication();
         Control.Setup();
@@ -109,7 +131,6 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(TheMainGame);
-        LevelEndLog = {};
         CheatsOn = 0;
         // Two frame units a frame halves the frames a level takes; the tables that time the
         // states run at 1 as well.
@@ -181,6 +202,40 @@ protected:
             Enter(stage, level, mode, seed);
         }
         ASSERT_TRUE(RunUntil([] { return TheMainGame->State == MG_NORMAL; }));
+    }
+
+    static bool IsShown(const TPopUp& popup) {
+        return popup.Screen && std::find(popup.Screen->ShowedPopUps.begin(), popup.Screen->ShowedPopUps.end(),
+                                         &popup) != popup.Screen->ShowedPopUps.end();
+    }
+    static bool SummaryShown() { return IsShown(*Summary); }
+    static bool LoseShown() { return IsShown(*LosePopUp); }
+    // The level's end opened the summary or the lose popup.
+    static bool Ended() { return SummaryShown() || LoseShown(); }
+    // The reason the lose popup shows, LOSE_REASON_*; -1 when it is not shown.
+    static int LoseReason() {
+        if (!LoseShown()) return -1;
+        const std::string& text = LosePopUp->Info->Text;
+        if (text == LosePopUp->GetTxt(4)) return LOSE_REASON_MONSTER;
+        if (text == LosePopUp->GetTxt(1)) return LOSE_REASON_TIME;
+        if (text == LosePopUp->GetTxt(5)) return LOSE_REASON_MOVES;
+        return -1;
+    }
+    static TScreen* ScreenNamed(std::string_view name) { return Control.GetScreenByName(name); }
+
+    // The middle of a widget as it stands now.
+    void ClickOn(const TGameUI& widget) { ClickAt(widget.x + widget.w / 2.0f, widget.y + widget.h / 2.0f); }
+    // Frames until the sliding popup has come in and takes input.
+    void UntilShown(TVarnPopUp& popup) {
+        ASSERT_TRUE(RunUntil([&] { return popup.PopUpStatus == 2 && !popup.isLocked; }, 200));
+    }
+    // The summary's OK, then the town's click: the next level is current and built up.
+    void ContinueFromSummary() {
+        ASSERT_TRUE(RunUntil([] { return Summary->state == SUMMARY_SHOWN; }));
+        ClickOn(*Summary->ButtonOk);
+        ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == ScreenNamed("TownScreen"); }));
+        ClickAt(512, 384);
+        ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
     }
 
     TMainGame& mg() { return *TheMainGame; }

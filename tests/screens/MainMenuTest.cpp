@@ -71,7 +71,7 @@ TEST_F(MenuGame, EachButtonOpensItsPopUpAndTheMenuComesBack) {
          []() -> TVarnPopUp& { return *YesOrNo; }, []() -> TGameUI& { return *YesOrNo->ButtonCancel; }},
         {"Play", []() -> TGameUI& { return *MainMenuScreen->ButtonPlay; },
          []() -> TVarnPopUp& { return *static_cast<TVarnPopUp*>(PopUpNamed("PickMode")); },
-         []() -> TGameUI& { return *static_cast<TPickModeStandIn*>(PopUpNamed("PickMode"))->ButtonCancel; }},
+         []() -> TGameUI& { return *PickMode->ButtonOk; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,17 +106,17 @@ TEST_F(MenuGame, ExitAndYesSavesEverythingAndEndsWithZero) {
     EXPECT_NE(userFile("Profiles/Profiles.txt").find("PLAYER"), std::string::npos);
 }
 
-TEST_F(MenuGame, PlayWithoutAGameUnderWayAsksTheModeAndOkStartsANewGame) {
+TEST_F(MenuGame, PlayWithoutAGameUnderWayAsksTheModeAndRelaxedStartsANewGame) {
     Boot();
     Frames(2);
     ASSERT_NE(CurrProfile, nullptr);
     ASSERT_FALSE(CurrProfile->isAbleToContinue());
     CurrProfile->Mode = 1;
     Click(*MainMenuScreen->ButtonPlay);
-    auto& pickMode = *static_cast<TPickModeStandIn*>(PopUpNamed("PickMode"));
+    TPickMode& pickMode = *PickMode;
     ASSERT_TRUE(IsShown(pickMode));
     UntilShown(pickMode);
-    Click(*pickMode.ButtonOk);
+    Click(*pickMode.ButtonRelaxed);
     UntilHidden(pickMode);
     // A relaxed game from its first level; there is no intro to go to yet.
     EXPECT_EQ(CurrProfile->Mode, 0);

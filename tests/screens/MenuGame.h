@@ -15,7 +15,7 @@
 #include "screens/EnterName.h"
 #include "screens/MainMenu.h"
 #include "screens/Options.h"
-#include "screens/PickModeStandIn.h"
+#include "screens/PickMode.h"
 #include "screens/Profiles.h"
 #include "screens/Scores.h"
 #include "screens/Splash.h"
@@ -69,7 +69,7 @@ protected:
                             CreateEnterNamePopUp();
                             CreateYesOrNoPopUp();
                             CreateScoresPopUp();
-                            CreatePickModeStandIn();
+                            CreatePickModePopUp();
                         },
                         [] { CreateCreditsScreen(); }});
         SetMenuHooks({RunTheSplash, PrepareMenuTown});
