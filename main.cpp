@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/System.h"
 #include "screens/EnterName.h"
+#include "screens/MainGame.h"
 #include "screens/Profiles.h"
 #include "screens/Scores.h"
 #include "screens/YesOrNo.h"
@@ -22,6 +23,7 @@ int main() {
     // Every relative game path starts in the program's own folder.
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
     SetBootObjects({[] {
+                        CreateMainGameScreen();
                         CreateProfilesPopUp();
                         CreateEnterNamePopUp();
                         CreateYesOrNoPopUp();
