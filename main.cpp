@@ -7,6 +7,7 @@
 #include "platform/System.h"
 #include "screens/EnterName.h"
 #include "screens/MainGame.h"
+#include "screens/MonstersLoader.h"
 #include "screens/Profiles.h"
 #include "screens/Scores.h"
 #include "screens/YesOrNo.h"
@@ -17,6 +18,7 @@ namespace {
 // Made once and never destroyed, like every screen and loader: they live until the process
 // ends, and the loader list they sit in may go first at exit.
 TCaptionsLoader* TheCaptionsLoader = nullptr;
+TMonsterLoader* TheMonsterLoader = nullptr;
 } // namespace
 
 int main() {
@@ -30,7 +32,8 @@ int main() {
                         CreateScoresPopUp();
                         TheCaptionsLoader = CreateCaptionsLoader().release();
                     },
-                    {}});
+                    // "MonstersLoader" follows the dialogs.
+                    [] { TheMonsterLoader = CreateMonsterLoader().release(); }});
     SetProfileHooks({[] { Profiles->LoadProfiles(); }, [] { Profiles->Save(); }});
     AppMain();
 }

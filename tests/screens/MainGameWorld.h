@@ -19,7 +19,8 @@
 #include "platform/Draw.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
-#include "screens/BossStandIn.h"
+#include "screens/Monster.h"
+#include "screens/MonstersLoader.h"
 #include "screens/LevelEndStandIns.h"
 #include "screens/MainGame.h"
 #include "screens/Profile.h"
@@ -85,7 +86,7 @@ protected:
                             CreateProfilesPopUp();
                             CreateCaptionsLoader().release();
                         },
-                        {}});
+                        [] { CreateMonsterLoader().release(); }});
         BootGlobals({"", "software", false});
         PrepareApplication();
         Control.Setup();
