@@ -6,6 +6,7 @@
 #include "App/config/Switches.h"
 #include "App/config/Tunables.h"
 #include "App/image/Mouse.h"
+#include "App/shell/Control.h"
 #include "App/sound/SoundCues.h"
 #include "App/values/Pulsar.h"
 #include "effects/Captions.h"
@@ -399,5 +400,10 @@ void TMainGame::Interface() {
     if (plat::KeyHits('U')) {
         DontUseLeaveThisTime = 1;
         CurrProfile->FLOW_CHEAT_NextLevel();
+        if (Control.CurrScreen != this) return;
+        // No town took over: the next level is played here.
+        DontUseLeaveThisTime = 0;
+        CurrProfile->LoadCurrLevel();
+        Prepare();
     }
 }

@@ -88,4 +88,28 @@ TEST_F(MainGamePlay, AStuckBoardShowsTheCaptionThenLosesAfterThePause) {
     EXPECT_EQ(LevelEndLog.lastLoseReason, LOSE_REASON_MOVES);
 }
 
+TEST_F(MainGamePlay, TheMenuButtonLeavesForTheMainMenu) {
+    WriteLevel(1, 2, LevelText(kOneMoveWin));
+    Play(1, 2, 0, 1, true);
+    Frame(60); // the upper panel slides in
+    const TUILightButton& button = *mg().MenuButton;
+    ASSERT_GT(button.w, 0);
+    ClickAt(button.x + button.w / 2.0f, button.y + button.h / 2.0f);
+    EXPECT_EQ(LevelEndLog.menus, 1);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
+    // The level is given up: nothing of it is kept.
+    EXPECT_FALSE(mg().Level);
+    EXPECT_TRUE(FlyObjectsList.empty());
+}
+
+TEST_F(MainGamePlay, AProfilePastTheLastStagePlaysNoLevelAndEndsInTheMenu) {
+    EnterAtOnce(6, 1);
+    EXPECT_FALSE(mg().Background);
+    EXPECT_FALSE(mg().Boss);
+    EXPECT_EQ(mg().Level->rows, 0);
+    ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries > 0; }, 600));
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
+    EXPECT_EQ(CurrProfile->CurrScreen, nullptr);
+}
+
 } // namespace

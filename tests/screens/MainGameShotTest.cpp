@@ -35,7 +35,8 @@ protected:
         Frame(12); // mid-cascade
         const plat::Pixmap frame = plat::ReadFrame();
         ASSERT_EQ(frame.width, w);
-        const std::string path = std::string(QV_BINARY_DIR) + "/screenshots/maingame-" + std::to_string(w) + "x768.png";
+        const std::string path =
+            std::string(QV_BINARY_DIR) + "/screenshots/maingame-" + std::to_string(w) + "x768.png";
         mgtest::fs::create_directories(mgtest::fs::path(path).parent_path());
         ASSERT_TRUE(plat::SavePixmapPng(path, frame));
         // The board and the panels are on show, the level is still being played.

@@ -3,7 +3,12 @@
 #include "tests/screens/MainGameWorld.h"
 
 #include "App/config/Tunables.h"
+#include "match3/M3Data.h"
+#include "screens/PowerUpButtonStandIn.h"
 
+#include <array>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -15,7 +20,6 @@ const std::vector<std::vector<std::string>> kSmall = {{"2 1", "2 2", "2 1"}, {"1
 
 class MainGameStates : public mgtest::World {
 protected:
-    void Sequences(int d);
     // The states of every frame as runs of (state, frames), up to the frame the end opened.
     std::vector<std::pair<int, int>> Record(const std::function<void(int frame)>& atFrame) {
         std::vector<std::pair<int, int>> runs;
@@ -29,67 +33,66 @@ protected:
     }
 };
 
-// A level from its build-up to the popup its end opens, as runs of states in frames.
-void MainGameStates::Sequences(int d) {
-    struct Case {
-        const char* name;
-        void (TMainGame::*begin)();
-        int beginDelay, beginFly; // ms: the last cell's delay and its flight
-        bool win;
-        int endDelay, endFly;
-    };
-    // 2 x 3 cells. Delays run on the game clock, flights by frame units of 1/60 s.
-    const Case cases[] = {
-        {"one, won", &TMainGame::Begin_One, 15 * 5, 1000, true, 1100 + 10 * 5, 2000},
-        {"two, lost", &TMainGame::Begin_Two, 10 * 5, 750, false, 100 + 5, 2000},
-        {"four, won", &TMainGame::Begin_Four, 75 * 1, 1500, true, 1100 + 10 * 5, 2000},
-        {"five, lost", &TMainGame::Begin_Five, 75 * 2, 1500, false, 100 + 5, 2000},
-    };
+struct SequenceCase {
+    const char* name;
+    void (TMainGame::*begin)();
+    int beginDelay, beginFly; // ms: the last cell's delay and its flight
+    bool win;
+    int endDelay, endFly;
+};
+// 2 x 3 cells. Delays run on the game clock, flights by frame units of 1/60 s.
+const SequenceCase kSequences[] = {
+    {"OneWon", &TMainGame::Begin_One, 15 * 5, 1000, true, 1100 + 10 * 5, 2000},
+    {"TwoLost", &TMainGame::Begin_Two, 10 * 5, 750, false, 100 + 5, 2000},
+    {"FourWon", &TMainGame::Begin_Four, 75 * 1, 1500, true, 1100 + 10 * 5, 2000},
+    {"FiveLost", &TMainGame::Begin_Five, 75 * 2, 1500, false, 100 + 5, 2000},
+};
+
+// A level from its build-up to the popup its end opens, as runs of states in frames, at a
+// frame delta of 1 or 2.
+class MainGameSequence : public MainGameStates, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(MainGameSequence, EachPhaseTakesItsTimeInFrames) {
+    const SequenceCase& c = kSequences[std::get<0>(GetParam())];
+    const int d = std::get<1>(GetParam());
     constexpr int kPlayFrames = 10;
     WriteLevel(3, 2, LevelText(kSmall));
-    {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + ", delta " + std::to_string(d));
-            LevelEndLog = {};
-            delta = d;
-            EnterAtOnce(3, 2);
-            ASSERT_EQ(mg().State, MG_BEGIN);
-            ClearFlyObjects();
-            (mg().*c.begin)();
-            EXPECT_EQ(FlyObjectsList.size(), 6u);
-            int normal = 0;
-            const auto runs = Record([&](int) {
-                if (mg().State == MG_NORMAL && ++normal == kPlayFrames) {
-                    if (c.win) {
-                        mg().WIN();
-                    } else {
-                        mg().LOSE();
-                    }
-                }
-            });
-            ASSERT_EQ(runs.size(), 3u);
-            const auto frames = [d](int delay, int fly) { return delay / (16 * d) + fly * 60 / 1000 / d; };
-            EXPECT_EQ(runs[0].first, MG_BEGIN);
-            EXPECT_GE(runs[0].second, frames(c.beginDelay, c.beginFly) - 1);
-            EXPECT_LE(runs[0].second, frames(c.beginDelay, c.beginFly) + 2);
-            EXPECT_EQ(runs[1], std::make_pair(int{MG_NORMAL}, kPlayFrames));
-            EXPECT_EQ(runs[2].first, c.win ? MG_WIN : MG_LOSE);
-            EXPECT_GE(runs[2].second, frames(c.endDelay, c.endFly) - 1);
-            EXPECT_LE(runs[2].second, frames(c.endDelay, c.endFly) + 3);
-            EXPECT_EQ(LevelEndLog.summaries, c.win ? 1 : 0);
-            EXPECT_EQ(LevelEndLog.loses, c.win ? 0 : 1);
-            ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == TheMainGame; }));
+    delta = d;
+    EnterAtOnce(3, 2);
+    ASSERT_EQ(mg().State, MG_BEGIN);
+    ClearFlyObjects();
+    (mg().*c.begin)();
+    EXPECT_EQ(FlyObjectsList.size(), 6u);
+    int normal = 0;
+    const auto runs = Record([&](int) {
+        if (mg().State == MG_NORMAL && ++normal == kPlayFrames) {
+            if (c.win) {
+                mg().WIN();
+            } else {
+                mg().LOSE();
+            }
         }
-    }
+    });
+    ASSERT_EQ(runs.size(), 3u);
+    const auto frames = [d](int delay, int fly) { return delay / (16 * d) + fly * 60 / 1000 / d; };
+    EXPECT_EQ(runs[0].first, MG_BEGIN);
+    EXPECT_GE(runs[0].second, frames(c.beginDelay, c.beginFly) - 1);
+    EXPECT_LE(runs[0].second, frames(c.beginDelay, c.beginFly) + 2);
+    EXPECT_EQ(runs[1], std::make_pair(int{MG_NORMAL}, kPlayFrames));
+    EXPECT_EQ(runs[2].first, c.win ? MG_WIN : MG_LOSE);
+    EXPECT_GE(runs[2].second, frames(c.endDelay, c.endFly) - 1);
+    EXPECT_LE(runs[2].second, frames(c.endDelay, c.endFly) + 3);
+    EXPECT_EQ(LevelEndLog.summaries, c.win ? 1 : 0);
+    EXPECT_EQ(LevelEndLog.loses, c.win ? 0 : 1);
 }
 
-TEST_F(MainGameStates, EachBuildUpPlayAndEndTakesItsTimeAtDeltaOne) {
-    Sequences(1);
-}
-
-TEST_F(MainGameStates, EachBuildUpPlayAndEndTakesItsTimeAtDeltaTwo) {
-    Sequences(2);
-}
+INSTANTIATE_TEST_SUITE_P(Table, MainGameSequence,
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSequences))),
+                                            ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return std::string(kSequences[std::get<0>(info.param)].name) + "AtDelta" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(MainGameStates, EachModeShowsItsPanels) {
     struct Case {
@@ -168,6 +171,51 @@ TEST_F(MainGameStates, TheHudTextsFollowTheLevel) {
     Frame();
     EXPECT_EQ(mg().ScoreText->Text, "1250");
     EXPECT_EQ(mg().GoldText->Text, "1/" + std::to_string(mg().Level->TotalCoins));
+}
+
+TEST_F(MainGameStates, ButtonsBindOnlyKnownKindsOfShortOrStrangeLists) {
+    const struct {
+        const char* chips;
+        std::array<int, 6> bound; // the kind id each button takes, 0 for none
+    } cases[] = {
+        {"1 2 99", {1, 2, 0, 0, 0, 0}},
+        {"1 2 101 19 3 4", {1, 2, 0, 0, 3, 4}},
+        {"1 2 3 4 5 6 7", {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chips);
+        WriteLevel(3, 4, LevelText({{"1 1", "1 2", "1 1"}, {"1 2", "1 1", "1 2"}}, 100, c.chips));
+        EnterAtOnce(3, 4);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const TM3ChipData* const kind = mg().PowerUp[i]->MyChip;
+            EXPECT_EQ(kind ? kind->id : 0, c.bound[i]) << "button " << i;
+        }
+        Frame(3);
+    }
+}
+
+TEST_F(MainGameStates, TheDeveloperKeysNeedTheCheatsSwitch) {
+    WriteLevel(3, 5, LevelText(kSmall));
+    WriteLevel(3, 6, LevelText(kSmall));
+    Play(3, 5, 0, 1, true);
+    qvtest::PushPress(SDLK_l, SDL_SCANCODE_L);
+    Frame();
+    EXPECT_EQ(mg().State, MG_NORMAL);
+    CheatsOn = 1;
+    // U: the next level, played here while no town takes over.
+    qvtest::PushPress(SDLK_u, SDL_SCANCODE_U);
+    Frame();
+    EXPECT_EQ(CurrProfile->CurrLevelId, 6);
+    EXPECT_EQ(mg().LevelText->Text, "3 - 6 ");
+    EXPECT_EQ(mg().State, MG_BEGIN);
+    ASSERT_TRUE(RunUntil([&] { return mg().State == MG_NORMAL; }));
+    qvtest::PushPress(SDLK_l, SDL_SCANCODE_L);
+    Frame();
+    EXPECT_EQ(mg().State, MG_LOSE);
+    // W does not win a lost level.
+    qvtest::PushPress(SDLK_w, SDL_SCANCODE_W);
+    Frame();
+    EXPECT_EQ(mg().State, MG_LOSE);
 }
 
 } // namespace

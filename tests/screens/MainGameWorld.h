@@ -175,12 +175,14 @@ protected:
     TM3Game& game() { return *TheMainGame->Game(); }
     TM3Tile* cell(int r, int c) { return mg().Level->GetTileByPosition(r, c); }
 
-    // A press and a release on the cell, in window pixels.
-    void Click(const TM3Tile& t) {
+    // A press and a release on the cell.
+    void Click(const TM3Tile& t) { ClickAt(t.ActDrawX, t.actDrawY); }
+    // A press and a release at the design point, pushed in window pixels.
+    void ClickAt(float x, float y) {
         const plat::ViewSetup& view = plat::View();
         const plat::Vec2 out = plat::OutputPixels();
-        const int px = static_cast<int>((view.origin.x + t.ActDrawX) * out.x / view.resolution.x);
-        const int py = static_cast<int>((view.origin.y + t.actDrawY) * out.y / view.resolution.y);
+        const int px = static_cast<int>((view.origin.x + x) * out.x / view.resolution.x);
+        const int py = static_cast<int>((view.origin.y + y) * out.y / view.resolution.y);
         qvtest::PushMotion(px, py);
         qvtest::PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, px, py);
         Frame();
