@@ -225,6 +225,21 @@ TEST_F(MonsterUnit, ChipsAimWithinReachOfTheRootWhateverTheSway) {
     }
 }
 
+// The bar's pictures as shipped, through the game's loader: the fill fits the frame's well, and the
+// frame keeps above the lower panel at its highest.
+TEST_F(MonsterUnit, TheBarPicturesFitEachOther) {
+    const plat::Image* const frame = MonsterBarImages[0].get();
+    const plat::Image* const fill = MonsterBarImages[1].get();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(plat::ImageWidth(*frame), 300);
+    EXPECT_EQ(plat::ImageHeight(*frame), 26);
+    EXPECT_EQ(plat::ImageWidth(*fill), 288);
+    EXPECT_EQ(plat::ImageHeight(*fill), 14);
+    EXPECT_EQ(plat::Handle(*frame).x, 0);
+    EXPECT_EQ(plat::Handle(*fill).y, 0);
+}
+
 // The five shipped bosses as the loader made them.
 TEST_F(MonsterUnit, TheFiveKindsTheirFiguresFacesAndBolts) {
     struct Kind {
