@@ -118,6 +118,9 @@ TEST_F(MonsterUnit, TheSixthWoundKillsTwoFramesLaterAndTheBossSinksAfterItsTremo
     EXPECT_FLOAT_EQ(m->per, 1);
     EXPECT_FLOAT_EQ(m->y, 1060);
     EXPECT_TRUE(FaceShown(*m)) << "a dead boss keeps its angry face";
+    // The level was no longer in play when the sinking ended: it wins nothing.
+    Updates(*m, 10);
+    EXPECT_EQ(mg().State, MG_LOSE);
 }
 
 TEST_F(MonsterUnit, AFigureWithoutAFaceFightsAndDiesNamingTheMissingNodeOnce) {
@@ -223,6 +226,17 @@ TEST_F(MonsterUnit, ChipsAimWithinReachOfTheRootWhateverTheSway) {
         const plat::Vec2 p = m->GetRandHitDim();
         ASSERT_LE(std::hypot(p.x - 512, p.y - m->y), 64.01f);
     }
+}
+
+// The shipped tunables give every fight an end: bosses that can die, bars that move.
+TEST_F(MonsterUnit, TheShippedFightTunablesLetEveryFightEnd) {
+    for (const int hp : {CollosusHP, GriffinAresHP, GriffinHP, KrakenHP, KronosHP})
+        EXPECT_GE(hp, 1);
+    for (const int power : {CollosusAttackPower, GriffinAresAttackPower, GriffinAttackPower,
+                            KrakenAttackPower, KronosAttackPower})
+        EXPECT_GE(power, 1);
+    EXPECT_GT(EnemyHitPointsSpeed, 0);
+    EXPECT_GT(PlayerHitPointsSpeed, 0);
 }
 
 // The bar's pictures as shipped, through the game's loader: the fill fits the frame's well, and the
