@@ -10,7 +10,8 @@ struct TSettings {
     int SoundOn = 1;
     int TutorialOn = 1;
 
-    // Writes the defaults first when the file is missing; an entry missing from the file reads 0.
+    // Writes the defaults first when the file is missing; an entry the file lacks, or whose value
+    // is not a number, keeps its default.
     void Load();
     // Rebuilds the file from the six values, replacing it atomically.
     void Save() const;

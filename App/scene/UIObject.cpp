@@ -43,8 +43,10 @@ void TUIObject::UpdateObjectType() {
         }
     } else {
         isOver = inside ? 1 : 0;
-        // A press made outside and dragged in holds the widget too.
-        if (inside && Mouse.leftHolded) isHolded = 1;
+        // A press made outside and dragged in holds the widget too. A quick tap pressed and
+        // released within one frame leaves only the hit: it holds too, so its click comes a
+        // frame later instead of being lost.
+        if (inside && (Mouse.leftHolded || Mouse.leftPressed)) isHolded = 1;
     }
     UpdateUI();
 }

@@ -17,6 +17,7 @@
 #include "App/shell/Crosser.h"
 #include "App/shell/Loader.h"
 #include "App/shell/LoadingScreen.h"
+#include "App/shell/MenuHooks.h"
 #include "App/shell/ProcessList.h"
 #include "App/shell/ProfileHooks.h"
 #include "App/shell/StandIns.h"
@@ -46,7 +47,8 @@ void CreateScreens() {
     TheLoadingScreen = std::make_unique<TLoadingScreen>();
     TheLoadingScreen->Init(-1, "LoadingScreen", false);
     LoadingScreen = TheLoadingScreen.get();
-    CreateMainMenuStandIn();
+    // The boot objects make the main menu.
+    MainMenu = nullptr;
     NoStory = plat::GetFileType("Nostory.txt");
     if (BootObjects().beforeTextStyles) BootObjects().beforeTextStyles();
     // After the captions loader and before the credits.

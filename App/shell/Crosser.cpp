@@ -3,6 +3,7 @@
 #include "App/base/FrameTime.h"
 #include "App/base/Paths.h"
 #include "App/shell/Control.h"
+#include "App/shell/MenuHooks.h"
 #include "App/shell/StandIns.h"
 #include "platform/Draw.h"
 #include "platform/Window.h"

@@ -30,12 +30,13 @@ TEST(BootProcess, ASecondStartReadsTheSettingsBackAndRewritesThemFromItsValues) 
     ASSERT_TRUE(game.waitForBoot()) << game.err();
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.err();
+    // What the file does not give keeps its first-start value.
     EXPECT_EQ(qvtest::ReadAll(folder.userDir() + "Data/Settings.txt"), "SoundVolume = 0.300000012\n"
-                                                                       "MusicVolume = 0.00000000\n"
-                                                                       "FullScreen = 0\n"
-                                                                       "MusicOn = 0\n"
-                                                                       "SoundOn = 0\n"
-                                                                       "TutorialOn = 0\n");
+                                                                       "MusicVolume = 0.699999988\n"
+                                                                       "FullScreen = 1\n"
+                                                                       "MusicOn = 1\n"
+                                                                       "SoundOn = 1\n"
+                                                                       "TutorialOn = 1\n");
 }
 
 TEST(BootProcess, AMissingRequiredFileEndsWithTheReadError) {

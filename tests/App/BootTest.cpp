@@ -10,7 +10,7 @@
 #include "App/image/VirtualScreen.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
-#include "App/shell/StandIns.h"
+#include "App/shell/MenuHooks.h"
 #include "platform/Window.h"
 
 #include "tests/App/DefaultSettings.h"
@@ -94,8 +94,9 @@ TEST_F(BootTest, TheLanguageIsTrimmedAndTheCaptionTakenAsRead) {
     EXPECT_EQ(Control.CurrScreen, LoadingScreen);
     EXPECT_EQ(LoadingScreen->Name, "LoadingScreen");
     EXPECT_EQ(LoadingScreen->Id, -1);
-    // The loading screen is in no list; the main menu stands in the screen list alone.
-    EXPECT_EQ(Control.Screens, std::vector<TScreen*>{MainMenu});
+    // The loading screen is in no list; without the game's boot objects there is no other screen.
+    EXPECT_TRUE(Control.Screens.empty());
+    EXPECT_EQ(MainMenu, nullptr);
     EXPECT_TRUE(Control.PopUps.empty());
     ASSERT_NE(Crosser, nullptr);
     EXPECT_NE(Control.CurrScreen, Crosser);

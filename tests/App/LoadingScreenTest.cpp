@@ -6,7 +6,7 @@
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
 #include "App/shell/Loader.h"
-#include "App/shell/StandIns.h"
+#include "App/shell/MenuHooks.h"
 #include "App/sound/Sound.h"
 #include "platform/System.h"
 

@@ -69,21 +69,32 @@ TEST_F(SettingsTest, ChangedValuesAreSavedInTheirFixedForm) {
     EXPECT_EQ(files, 1);
 }
 
-TEST_F(SettingsTest, EntriesAreReadWithoutCaseAndMissingOnesReadZero) {
+// A file that lacks an entry, or holds a word where a number belongs, keeps that entry's first
+// start value; numbers it does hold are taken, zeros included.
+TEST_F(SettingsTest, EntriesAreReadWithoutCaseAndWhatTheFileCannotGiveKeepsItsDefault) {
     const struct {
         const char* text;
         float sound, music;
         int fullScreen, musicOn, soundOn, tutorialOn;
     } cases[] = {
-        {"soundvolume = 0.3\n", 0.3f, 0, 0, 0, 0, 0},
-        {"SOUNDVOLUME = 0.5\nFullscreen = 1.9\nmusicon = 1\n", 0.5f, 0, 1, 1, 0, 0},
-        {"SoundVolume = 0,5\nMusicVolume = 1\nFullScreen = 7\n", 0, 1, 7, 0, 0, 0},
-        {"Options{\n\tSoundOn = 1\n}\nTutorialOn = 1\n", 0, 0, 0, 0, 0, 1},
-        {"", 0, 0, 0, 0, 0, 0},
+        {"soundvolume = 0.3\n", 0.3f, 0.7f, 1, 1, 1, 1},
+        {"SOUNDVOLUME = 0.5\nFullscreen = 1.9\nmusicon = 0\n", 0.5f, 0.7f, 1, 0, 1, 1},
+        {"SoundVolume = 0,5\nMusicVolume = 1\nFullScreen = 7\n", 0, 1, 7, 1, 1, 1},
+        {"MusicVolume = 0\nSoundVolume = 0.0\nMusicOn = 0\nSoundOn = 0\nTutorialOn = 0\nFullScreen = 0\n", 0,
+         0, 0, 0, 0, 0},
+        // Entries inside a block are not the top level's.
+        {"Options{\n\tSoundOn = 0\n}\nTutorialOn = 0\n", 0.7f, 0.7f, 1, 1, 1, 0},
+        {"SoundVolume = loud\nMusicVolume =\nMusicOn = off\nSoundOn = \"\"\nTutorialOn = yes\n", 0.7f, 0.7f,
+         1, 1, 1, 1},
+        {"", 0.7f, 0.7f, 1, 1, 1, 1},
+        {"\x01\x02 {{ = ; , }\xff\xfe", 0.7f, 0.7f, 1, 1, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         dir.write("xdg/share/Quorvane II/Data/Settings.txt", c.text);
+        Settings = TSettings{};
+        Settings.SoundVolume = Settings.MusicVolume = 0.2f; // replaced by what the file gives
+        Settings.FullScreen = Settings.MusicOn = Settings.SoundOn = Settings.TutorialOn = 5;
         Settings.Load();
         EXPECT_FLOAT_EQ(Settings.SoundVolume, c.sound);
         EXPECT_FLOAT_EQ(Settings.MusicVolume, c.music);
@@ -92,16 +103,21 @@ TEST_F(SettingsTest, EntriesAreReadWithoutCaseAndMissingOnesReadZero) {
         EXPECT_EQ(Settings.SoundOn, c.soundOn);
         EXPECT_EQ(Settings.TutorialOn, c.tutorialOn);
     }
-    // Saved again, only the six entries remain.
+    // Saved again, only the six entries remain, the missing ones at their defaults.
     dir.write("xdg/share/Quorvane II/Data/Settings.txt", "soundvolume = 0.3\nOther = 4\n");
     Settings.Load();
     Settings.Save();
     EXPECT_EQ(qvtest::ReadAll(settingsFile()), "SoundVolume = 0.300000012\n"
-                                               "MusicVolume = 0.00000000\n"
-                                               "FullScreen = 0\n"
-                                               "MusicOn = 0\n"
-                                               "SoundOn = 0\n"
-                                               "TutorialOn = 0\n");
+                                               "MusicVolume = 0.699999988\n"
+                                               "FullScreen = 1\n"
+                                               "MusicOn = 1\n"
+                                               "SoundOn = 1\n"
+                                               "TutorialOn = 1\n");
+    // An empty file written back is the first start's file.
+    dir.write("xdg/share/Quorvane II/Data/Settings.txt", "");
+    Settings.Load();
+    Settings.Save();
+    EXPECT_EQ(qvtest::ReadAll(settingsFile()), qvtest::kDefaultSettingsFile);
 }
 
 TEST_F(SettingsTest, AFolderInPlaceOfTheFileEndsTheProgram) {

@@ -54,10 +54,11 @@ protected:
         GlobalSnd.Sounds = oldSounds_;
         Settings.SoundOn = oldSoundOn_;
     }
-    static void MouseAt(float x, float y, bool down) {
+    static void MouseAt(float x, float y, bool down, bool hit = false) {
         Mouse.x = x;
         Mouse.y = y;
         Mouse.leftHolded = down ? 1 : 0;
+        Mouse.leftPressed = hit ? 1 : 0;
     }
 
     int now_ = 0;
@@ -71,6 +72,7 @@ struct MouseFrame {
     float x, y;
     bool down;
     int over, held, pressed; // expected after the frame
+    bool hit = false;        // the button went down since the previous frame
 };
 
 // A 50 x 20 widget whose absolute position is (100, 100).
@@ -121,6 +123,13 @@ TEST_F(Widgets, ClickIsAPressAndAReleaseInsideReportedForOneFrame) {
          25,
          10,
          {{76, 91, true, 1, 1, 0}, {76, 91, false, 0, 0, 1}, {140, 115, false, 0, 0, 0}}},
+        {"tapped inside one frame",
+         1,
+         1,
+         0,
+         0,
+         {{110, 110, false, 1, 1, 0, true}, {110, 110, false, 0, 0, 1}}},
+        {"tapped outside", 1, 1, 0, 0, {{300, 300, false, 0, 0, 0, true}, {300, 300, false, 0, 0, 0}}},
         {"deactivated", 0, 1, 0, 0, {{110, 110, true, 0, 0, 0}, {110, 110, false, 0, 0, 0}}},
         {"not available", 1, 0, 0, 0, {{110, 110, true, 0, 0, 0}, {110, 110, false, 0, 0, 0}}},
     };
@@ -136,7 +145,7 @@ TEST_F(Widgets, ClickIsAPressAndAReleaseInsideReportedForOneFrame) {
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             SCOPED_TRACE(i);
             const MouseFrame& f = c.frames[i];
-            MouseAt(f.x, f.y, f.down);
+            MouseAt(f.x, f.y, f.down, f.hit);
             root.Update();
             EXPECT_EQ(button->isOver, f.over);
             EXPECT_EQ(button->isHolded, f.held);

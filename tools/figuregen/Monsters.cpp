@@ -128,7 +128,7 @@ void Wing(cairo_t* cr, const int s, const Color& c) {
     }
 }
 
-// A boss figure with three poses and one "ANGRY" node under `faceNode` at (x, y).
+// A boss figure under "gfx/Characters/" with its three poses: at rest, risen and leaning.
 VectorFigure Boss(const std::string& name) {
     VectorFigure f = NewFigure("gfx/Characters/" + name, {"rest", "rise", "lean"});
     return f;
@@ -260,12 +260,11 @@ VectorFigure Kraken() {
     int t[4];
     for (int i = 0; i < 4; ++i) {
         t[i] = f.AddNode("Tentacle" + std::to_string(i + 1), 1, 1, tentacle, tx[i], ty[i]);
-        f.nodes[t[i]].poses.assign(3, Pose{});
     }
     const int m = f.AddNode("Mantle", 1, 2, mantle, 0, 0);
     f.AddNode("ANGRY", m, 3, angry, 0, -40);
     f.AddNode("Waves", 0, 4, waves, 0, 70);
-    // Mirrored tentacles on the right: a turned copy reads as a mirror at this size.
+    // One tentacle picture for all four, each turned its own way and swaying against its neighbour.
     for (int i = 0; i < 4; ++i) {
         const double base = i < 2 ? -40 + i * 15 : 25 - (i - 2) * 15;
         f.SetPose(t[i], 0, {base, 0, 0});
@@ -277,7 +276,8 @@ VectorFigure Kraken() {
     return f;
 }
 
-// A griffin: eagle head, wings and a feathered chest; `prefix` names its nodes apart from a rider's.
+// A griffin under the body: wings, a feathered chest and an eagle head at (headX, headY) with its
+// ANGRY eyes.
 struct GriffinParts {
     int body, head, wingL, wingR;
 };
@@ -397,12 +397,11 @@ VectorFigure GriffinAndAres() {
                                   }});
     const int ridden = f.AddNode("Ares", 1, 2, rider, 70, -90);
     const int sp = f.AddNode("Spear", ridden, 1, spear, 110, -40);
-    GriffinParts g = AddGriffin(f, -60, -10, true);
+    AddGriffin(f, -60, -10, true);
     f.SetPose(ridden, 1, {3, 0, -6});
     f.SetPose(ridden, 2, {-3, 0, 2});
     f.SetPose(sp, 1, {-8, 0, 0});
     f.SetPose(sp, 2, {6, 0, 0});
-    (void)g;
     return f;
 }
 
@@ -505,10 +504,12 @@ void Cracks(cairo_t* cr, const double x0, const double y0, const double w, const
 
 VectorFigure MakeGiant() {
     VectorFigure f = NewFigure("gfx/backgrounds/Giants/Giant", {"rest", "reach", "sway"});
-    // A stone titan far behind the first stage, waist-deep in mist, its eyes glowing.
-    const Color stone = Rgb(128, 134, 156), moss = Rgb(96, 140, 100), mist = Rgb(224, 232, 246);
+    // A stone titan far behind the first stage, waist-deep in mist, its eyes glowing; far off, so
+    // small and pale with the air between.
+    f.unit = 0.6;
+    const Color stone = Rgb(146, 156, 184), moss = Rgb(120, 160, 136), mist = Rgb(228, 236, 248);
     const int body =
-        f.AddImage({"body.png", -390, -300, 780, 720, [=](cairo_t* cr) {
+        f.AddImage({"body.png", -390, -300, 780, 750, [=](cairo_t* cr) {
                         Muscled(cr, stone, 230, -280, 320);
                         Cracks(cr, -170, -250, 340, 380, 12, WithAlpha(Darker(stone, 0.5), 0.6), 7);
                         for (int i = 0; i < 6; ++i) {

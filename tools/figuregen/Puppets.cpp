@@ -1,5 +1,6 @@
 #include "tools/figuregen/Puppets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fig {
@@ -14,10 +15,29 @@ void Seg(const double x, const double y, const double a, const double len, doubl
     ey = y + std::cos(a * kDeg) * len;
 }
 
+// A rounded limb lit from the upper left: lighter along one side, darker along the other.
 void Part(cairo_t* cr, const double x0, const double y0, const double x1, const double y1, const double r0,
           const double r1, const Color& c) {
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    double nx = len > 1e-9 ? -(y1 - y0) / len : 1, ny = len > 1e-9 ? (x1 - x0) / len : 0;
+    if (nx + ny > 0) { // the normal toward the light
+        nx = -nx;
+        ny = -ny;
+    }
+    const double r = std::max(r0, r1), mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
     Limb(cr, x0, y0, x1, y1, r0, r1);
-    FillOutlined(cr, c, 1.2);
+    cairo_pattern_t* const p =
+        cairo_pattern_create_linear(mx + nx * r, my + ny * r, mx - nx * r, my - ny * r);
+    const Color hi = Lighter(c, 0.22), lo = Darker(c, 0.22);
+    cairo_pattern_add_color_stop_rgba(p, 0, hi.r, hi.g, hi.b, c.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, c.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, lo.r, lo.g, lo.b, c.a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    Set(cr, Darker(c, 0.55));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
 }
 
 void Leg(cairo_t* cr, const Kit& k, const double hx, const double hy, const double hip, const double knee,
@@ -258,6 +278,7 @@ void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& given) {
         cairo_close_path(cr);
         FillOutlined(cr, k.tunic, 1.2);
         Part(cr, -w + 1, 0, w - 1, 0, 1.8, 1.8, Darker(k.tunic, 0.4));
+        if (k.sash.a > 0) Part(cr, w - 1, -30, -w + 2, -4, 2, 2, k.sash);
         if (k.head == HeadKind::Helmet || k.head == HeadKind::Turban) {
             RoundRect(cr, -w + 2, -30, 2 * w - 4, 18, 4);
             FillOutlined(cr, k.metal, 1);
@@ -277,6 +298,14 @@ void DrawHumanoid(cairo_t* cr, const Kit& k, const Stance& given) {
         FillOutlined(cr, Rgb(200, 40, 40), 0.8);
     }
     Head(cr, k, nx - std::sin(st.head * kDeg) * 2, ny - 10);
+    if (k.sash.a > 0) {
+        const double hx2 = nx - std::sin(st.head * kDeg) * 2, hy2 = ny - 10;
+        cairo_move_to(cr, hx2 - 9.5, hy2 - 4);
+        cairo_curve_to(cr, hx2 - 4, hy2 - 8, hx2 + 4, hy2 - 8, hx2 + 9.5, hy2 - 5);
+        Set(cr, k.sash);
+        cairo_set_line_width(cr, 2.6);
+        cairo_stroke(cr);
+    }
     Arm(cr, k, nx, ny + 3, st.shF, st.elF, handF_x, handF_y, k.bones ? Rgb(230, 224, 204) : k.tunic);
     WeaponAt(cr, k, st, handF_x, handF_y, st.shF + st.elF);
     cairo_pop_group_to_source(cr);

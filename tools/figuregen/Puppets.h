@@ -16,8 +16,9 @@ struct Kit {
     bool skirt = false; // a long dress over the legs
     bool bones = false; // thin white limbs
     bool beard = false;
-    double size = 1; // 1 = 60 px tall
-    double bulk = 1; // torso and limb thickness
+    Color sash{0, 0, 0, 0}; // a band across the chest and a circlet on the brow when opaque
+    double size = 1;        // 1 = 60 px tall
+    double bulk = 1;        // torso and limb thickness
 };
 
 // The joints of one frame.

@@ -583,6 +583,7 @@ Animation Kronos() {
     k.head = HeadKind::Plain;
     k.weapon = Weapon::Scythe;
     k.beard = true;
+    k.sash = Rgb(232, 184, 64); // the boss's gold strap and circlet
     k.size = 1.6;
     k.bulk = 1.5;
     Animation a = Humanoid("Kronos", k, 120, 128);

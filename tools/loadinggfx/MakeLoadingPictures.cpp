@@ -1,11 +1,9 @@
 // Makes the loading screen's pictures and the screen change's iris and spinner. The same
 // program always writes the same bytes.
 //   qv_make_loading_pictures <game folder>
+#include "tools/JpegWrite.h"
 #include "tools/PngWrite.h"
 #include "tools/m3gfx/Canvas.h"
-#include <cstdio> // jpeglib.h needs FILE first
-
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,34 +57,13 @@ bool WritePng(const std::filesystem::path& path, Picture& pic) {
 
 // No pixel of the JPEG may come out exactly black: the default image flags would mask it.
 bool WriteJpeg(const std::filesystem::path& path, Picture& pic) {
-    std::FILE* const file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = static_cast<JDIMENSION>(pic.w);
-    cinfo.image_height = static_cast<JDIMENSION>(pic.h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 92, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(pic.w) * 3);
-    for (int y = 0; y < pic.h; ++y) {
-        for (int x = 0; x < pic.w; ++x) {
-            const Rgba& p = pic.at(x, y);
-            row[static_cast<std::size_t>(x) * 3 + 0] = std::max<std::uint8_t>(Byte(p.r), 24);
-            row[static_cast<std::size_t>(x) * 3 + 1] = std::max<std::uint8_t>(Byte(p.g), 24);
-            row[static_cast<std::size_t>(x) * 3 + 2] = std::max<std::uint8_t>(Byte(p.b), 24);
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(pic.w) * pic.h * 3);
+    for (std::size_t i = 0; i < pic.px.size(); ++i) {
+        rgb[i * 3 + 0] = std::max<std::uint8_t>(Byte(pic.px[i].r), 24);
+        rgb[i * 3 + 1] = std::max<std::uint8_t>(Byte(pic.px[i].g), 24);
+        rgb[i * 3 + 2] = std::max<std::uint8_t>(Byte(pic.px[i].b), 24);
     }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return std::fclose(file) == 0;
+    return tools::WriteRgbJpeg(path.string(), rgb, pic.w, pic.h);
 }
 
 // A dusk over the sea with two rows of hills and a keep on the far one: 1366 x 768, its middle
