@@ -7,6 +7,7 @@
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/MenuHooks.h"
 #include "App/shell/StandIns.h"
 #include "bench/BenchSupport.h"
 #include "effects/CaptionsLoader.h"
@@ -18,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "screens/MainGame.h"
+#include "screens/MainMenu.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
@@ -57,6 +59,7 @@ struct Level {
         const QuietStdout quiet;
         SetBootObjects({[] {
                             CreateMainGameScreen();
+                            CreateMainMenuScreen();
                             CreateProfilesPopUp();
                             CreateCaptionsLoader().release();
                         },

@@ -2,6 +2,7 @@
 
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/MenuHooks.h"
 #include "App/shell/StandIns.h"
 #include "match3/M3Level.h"
 #include "screens/MainGame.h"

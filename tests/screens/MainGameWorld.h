@@ -10,6 +10,7 @@
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/MenuHooks.h"
 #include "App/shell/LoadingScreen.h"
 #include "App/shell/StandIns.h"
 #include "effects/CaptionsLoader.h"
@@ -25,6 +26,7 @@
 #include "screens/MonstersLoader.h"
 #include "screens/LevelEndStandIns.h"
 #include "screens/MainGame.h"
+#include "screens/MainMenu.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
@@ -85,6 +87,7 @@ protected:
         plat::SetClockForTests([] { return now; });
         SetBootObjects({[] {
                             CreateMainGameScreen();
+                            CreateMainMenuScreen();
                             CreateProfilesPopUp();
                             CreateCaptionsLoader().release();
                         },
