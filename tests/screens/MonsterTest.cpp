@@ -228,6 +228,48 @@ TEST_F(MonsterUnit, ChipsAimWithinReachOfTheRootWhateverTheSway) {
     }
 }
 
+// The bar rises with the boss and sinks with it, its left edge half its width left of the root; its
+// fill is cut to the share of hit points the bar shows.
+TEST_F(MonsterUnit, TheBarFollowsTheBossAndShowsItsShare) {
+    const auto m = Make(true);
+    m->Reset();
+    m->y = 5000; // the figure out of sight
+    m->CurrHitPoints = 3;
+    struct Case {
+        int state;
+        float per;
+        int top;
+    } const cases[] = {{1, 1, 700}, {0, 0.9f, 720}, {2, 0.15f, 730}};
+    for (const Case& c : cases) {
+        m->State = c.state;
+        m->per = c.per;
+        m->CurrP = 0.5f;
+        plat::Clear(0, 0, 0);
+        m->DrawBar();
+        const plat::Pixmap shot = plat::ReadFrame();
+        const plat::ViewSetup& view = plat::View();
+        const auto at = [&](float vx, float vy) {
+            const int px = static_cast<int>((view.origin.x + vx) * shot.width / view.resolution.x);
+            const int py = static_cast<int>((view.origin.y + vy) * shot.height / view.resolution.y);
+            if (px < 0 || py < 0 || px >= shot.width || py >= shot.height) return 0u;
+            return shot.argb[static_cast<std::size_t>(py) * shot.width + px] & 0xFFFFFFu;
+        };
+        const float top = static_cast<float>(c.top);
+        SCOPED_TRACE(c.top);
+        EXPECT_EQ(at(512, top - 1.5f), 0u);
+        EXPECT_NE(at(512, top + 2.5f), 0u);
+        EXPECT_EQ(at(512, top + 27.5f), 0u);
+        EXPECT_EQ(at(359.5f, top + 13), 0u);
+        EXPECT_NE(at(364.5f, top + 13), 0u);
+        EXPECT_NE(at(659.5f, top + 13), 0u);
+        EXPECT_EQ(at(664.5f, top + 13), 0u);
+        // Half the fill's 288 pixels: red up to x 362 + 6 + 144, the frame's dark well after.
+        const std::uint32_t filled = at(362 + 6 + 140, top + 13), empty = at(362 + 6 + 150, top + 13);
+        EXPECT_GT((filled >> 16) & 0xFF, 120u);
+        EXPECT_LT((empty >> 16) & 0xFF, 80u);
+    }
+}
+
 // The shipped tunables give every fight an end: bosses that can die, bars that move.
 TEST_F(MonsterUnit, TheShippedFightTunablesLetEveryFightEnd) {
     for (const int hp : {CollosusHP, GriffinAresHP, GriffinHP, KrakenHP, KronosHP})
