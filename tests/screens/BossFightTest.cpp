@@ -75,30 +75,32 @@ protected:
 TEST_F(BossFight, TheChipsThatReachTheBossKillItAndOnlyThenIsTheLevelWon) {
     WriteLevel(1, 14, LevelText(kTwoStrikes, 100, "1 2 3 4 5 6"));
     Play(1, 14, 0, 3, true);
+    // Two frame units a frame: the waits are long and the timing is not the point.
+    delta = 2;
     ASSERT_EQ(mg().Boss, kronos);
     ASSERT_EQ(game().UnclearedTiles, 0);
-    WatchFor(120);
+    WatchFor(60);
     EXPECT_EQ(kronos->State, 1);
     Click(*cell(1, 2));
     Click(*cell(2, 2));
-    WatchFor(200);
+    WatchFor(100);
     EXPECT_EQ(launched, 3);
     EXPECT_EQ(kronos->HitPoints, 3);
     // A cleared board with the boss alive goes on.
-    WatchFor(600);
+    WatchFor(200);
     EXPECT_EQ(mg().State, MG_NORMAL);
     Click(*cell(3, 2));
     Click(*cell(4, 2));
     int frames = 0;
-    while (kronos->State != 2 && frames++ < 400)
+    while (kronos->State != 2 && frames++ < 200)
         Watch();
     EXPECT_EQ(kronos->HitPoints, 0);
     EXPECT_EQ(launched, 6);
     ASSERT_FALSE(game().isAnyMoveAvailable_SWAP()) << "the board is stuck once the boss is dead";
     // The tremor and the sinking, then the win, once.
-    WatchFor(120);
+    WatchFor(60);
     EXPECT_EQ(mg().State, MG_NORMAL);
-    ASSERT_TRUE(RunUntil([&] { return mg().State != MG_NORMAL; }, 400));
+    ASSERT_TRUE(RunUntil([&] { return mg().State != MG_NORMAL; }, 200));
     EXPECT_EQ(mg().State, MG_WIN);
     EXPECT_FLOAT_EQ(kronos->per, 1);
     ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries + LevelEndLog.loses > 0; }));
@@ -110,13 +112,14 @@ TEST_F(BossFight, TheChipsThatReachTheBossKillItAndOnlyThenIsTheLevelWon) {
 TEST_F(BossFight, EachBoltThatArrivesTakesThePlayersHitPointsUntilTheLevelIsLost) {
     WriteLevel(1, 14, LevelText(kTwoStrikes, 100, "1 2 3 4 5 6"));
     Play(1, 14, 0, 4, true);
-    kronos->AttackPower = 40;
+    delta = 2;
+    kronos->AttackPower = 50;
     const int reset = kronos->AttackTime - 15000;
     std::vector<int> attacks, blows;
     std::vector<int> left;
     int hp = CurrProfile->HitPoints;
     ASSERT_EQ(hp, 100);
-    for (int i = 0; i < 4000 && LevelEndLog.loses == 0; ++i) {
+    for (int i = 0; i < 1500 && LevelEndLog.loses == 0; ++i) {
         const std::size_t bolts = mg().BoltsAtEnd.size();
         Frame();
         if (mg().BoltsAtEnd.size() > bolts) attacks.push_back(AppClock);
@@ -126,11 +129,11 @@ TEST_F(BossFight, EachBoltThatArrivesTakesThePlayersHitPointsUntilTheLevelIsLost
             left.push_back(hp);
         }
     }
-    ASSERT_EQ(attacks.size(), 3u);
-    ASSERT_EQ(blows.size(), 3u);
-    EXPECT_EQ(left, (std::vector<int>{60, 20, 0}));
+    ASSERT_EQ(attacks.size(), 2u);
+    ASSERT_EQ(blows.size(), 2u);
+    EXPECT_EQ(left, (std::vector<int>{50, 0}));
     for (std::size_t k = 0; k < attacks.size(); ++k) {
-        EXPECT_NEAR(attacks[k], reset + 15000 * static_cast<int>(k + 1), 40) << k;
+        EXPECT_NEAR(attacks[k], reset + 15000 * static_cast<int>(k + 1), 70) << k;
         // The bolt waits 1500 ms, then its head runs to the life bar in a few frames.
         EXPECT_GE(blows[k] - attacks[k], 1500) << k;
         EXPECT_LE(blows[k] - attacks[k], 1800) << k;
@@ -149,15 +152,17 @@ TEST_F(BossShot, EachStagesBossOverItsLevel) {
     OpenWindowed();
     for (int stage = 1; stage <= 5; ++stage) {
         const int level = StageLevelCount(stage);
+        delta = 1;
         Play(stage, level, 0, static_cast<std::uint64_t>(stage), true);
+        delta = 2;
         ASSERT_NE(mg().Boss, nullptr) << stage;
         TMonster& boss = *mg().Boss;
         EXPECT_EQ(boss.id, BossIdOfLevel(stage, level));
         ASSERT_TRUE(RunUntil([&] { return boss.State == 1; }, 400)) << stage;
         // The build-up's captions gone, then a wound that shows the angry face.
-        Frame(240);
+        Frame(120);
         boss.Hit(2);
-        Frame(30);
+        Frame(15);
         const plat::Pixmap frame = plat::ReadFrame();
         const std::string path =
             std::string(QV_BINARY_DIR) + "/screenshots/boss-stage" + std::to_string(stage) + ".png";
