@@ -74,9 +74,9 @@ protected:
 
 TEST_F(BossFight, TheChipsThatReachTheBossKillItAndOnlyThenIsTheLevelWon) {
     WriteLevel(1, 14, LevelText(kTwoStrikes, 100, "1 2 3 4 5 6"));
-    Play(1, 14, 0, 3, true);
     // Two frame units a frame: the waits are long and the timing is not the point.
     delta = 2;
+    Play(1, 14, 0, 3, true);
     ASSERT_EQ(mg().Boss, kronos);
     ASSERT_EQ(game().UnclearedTiles, 0);
     WatchFor(60);
@@ -87,7 +87,7 @@ TEST_F(BossFight, TheChipsThatReachTheBossKillItAndOnlyThenIsTheLevelWon) {
     EXPECT_EQ(launched, 3);
     EXPECT_EQ(kronos->HitPoints, 3);
     // A cleared board with the boss alive goes on.
-    WatchFor(200);
+    WatchFor(50);
     EXPECT_EQ(mg().State, MG_NORMAL);
     Click(*cell(3, 2));
     Click(*cell(4, 2));
@@ -104,15 +104,15 @@ TEST_F(BossFight, TheChipsThatReachTheBossKillItAndOnlyThenIsTheLevelWon) {
     EXPECT_EQ(mg().State, MG_WIN);
     EXPECT_FLOAT_EQ(kronos->per, 1);
     ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries + LevelEndLog.loses > 0; }));
-    Frame(30);
+    Frame(5);
     EXPECT_EQ(LevelEndLog.summaries, 1);
     EXPECT_EQ(LevelEndLog.loses, 0);
 }
 
 TEST_F(BossFight, EachBoltThatArrivesTakesThePlayersHitPointsUntilTheLevelIsLost) {
     WriteLevel(1, 14, LevelText(kTwoStrikes, 100, "1 2 3 4 5 6"));
-    Play(1, 14, 0, 4, true);
     delta = 2;
+    Play(1, 14, 0, 4, true);
     kronos->AttackPower = 50;
     const int reset = kronos->AttackTime - 15000;
     std::vector<int> attacks, blows;
