@@ -8,7 +8,6 @@
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
 #include "App/shell/MenuHooks.h"
-#include "App/shell/StandIns.h"
 #include "bench/BenchSupport.h"
 #include "effects/CaptionsLoader.h"
 #include "effects/EffectRecipes.h"

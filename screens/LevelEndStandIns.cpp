@@ -3,7 +3,6 @@
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
 #include "App/shell/MenuHooks.h"
-#include "App/shell/StandIns.h"
 #include "match3/M3Level.h"
 #include "screens/MainGame.h"
 #include "screens/Profile.h"

@@ -12,7 +12,7 @@
 #include "App/shell/Crosser.h"
 #include "App/shell/MenuHooks.h"
 #include "App/shell/LoadingScreen.h"
-#include "App/shell/StandIns.h"
+#include "App/shell/MenuHooks.h"
 #include "effects/CaptionsLoader.h"
 #include "match3/M3FlyObjects.h"
 #include "match3/M3Game.h"
