@@ -1,12 +1,12 @@
 // A frame of the loading screen and a frame of the screen change, with the game's own pictures
 // in a 1366x768 window: on the renderer SDL picks, as the game runs, and on the software one.
-// The software renderer turns a picture by making a turned copy of its whole drawn size, so the
-// spinner costs it most while the iris is nearly open.
+// The spinner and every other turned picture go through the software renderer's own rasteriser.
 #include "App/base/FrameTime.h"
 #include "App/image/VirtualScreen.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
 #include "App/shell/LoadingScreen.h"
+#include "platform/SoftFrame.h"
 #include "platform/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -56,6 +56,8 @@ void BM_LoadingScreenFrame(benchmark::State& state) {
     Control.SetCurrScreenInstantly(&screen);
     for (auto _ : state) {
         screen.Fade = 0.5f;
+        // Drawn and shown whole each time, as a frame that changes.
+        plat::sdl::DrawNextFrameWhole();
         Control.Draw();
     }
     LoadQueue.clear();
@@ -78,8 +80,10 @@ void BM_ScreenChangeFrame(benchmark::State& state) {
     Crosser->Per = static_cast<float>(state.range(2)) / 100;
     Control.SetCurrScreenInstantly(Crosser);
     if (state.range(1) == 0) TransSpinImage = nullptr;
-    for (auto _ : state)
+    for (auto _ : state) {
+        plat::sdl::DrawNextFrameWhole();
         Control.Draw();
+    }
     TransDarkImage = TransSpinImage = nullptr;
 }
 BENCHMARK(BM_ScreenChangeFrame)->ArgsProduct({{0, 1}, {1, 0}, {5, 50, 95}})->Unit(benchmark::kMillisecond);

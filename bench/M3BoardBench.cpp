@@ -80,8 +80,11 @@ void BM_DrawBoard9x9Software(benchmark::State& state) {
     game.SetLevel(level.get());
     level->CenterLevelCenterAt(512, 410);
     game.draw(); // loads the pictures
+    int frame = 0;
     for (auto _ : state) {
-        plat::Clear(0, 0, 0);
+        // A background that changes every frame, so the board is really drawn each time rather
+        // than found unchanged.
+        plat::Clear(0, 0, ++frame & 1);
         game.draw();
         plat::Present();
     }

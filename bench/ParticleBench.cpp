@@ -76,8 +76,10 @@ void DrawFullPackage(benchmark::State& state, const char* renderer) {
     const ParticlePackageRef package = CreateParticlePackage(1500);
     FillPools(*package);
     package->MoveInTime(-0.5f); // every particle half-way through its life
+    // The background changes every frame, so nothing is skipped as drawn already.
+    int frame = 0;
     for (auto _ : state) {
-        plat::Clear(10, 10, 20);
+        plat::Clear(10, 10, 20 + (++frame & 1));
         package->draw();
         plat::Present();
     }

@@ -56,8 +56,10 @@ void SceneFrame(benchmark::State& state) {
     if (!window.ok) return;
     FrameDelta = 1;
     MenuScreen menu(window.font);
+    // The background changes every frame, so nothing is skipped as drawn already.
+    int frame = 0;
     for (auto _ : state) {
-        plat::Clear(40, 60, 90);
+        plat::Clear(40, 60, 90 + (++frame & 1));
         menu.screen.Update();
         plat::ResetPen();
         menu.screen.Draw();

@@ -1,5 +1,6 @@
 // The sound work that happens inside a frame: one loading step (one effect) and the first
-// request of a piece of music, which decodes it whole. Each must stay well inside a frame.
+// request of a piece of music, which reads its headers and starts it (long pieces decode as
+// they play). Each must stay well inside a frame.
 #include "App/base/Paths.h"
 #include "App/sound/Sound.h"
 #include "platform/Audio.h"
@@ -13,7 +14,7 @@ const std::string kGame = std::string(QV_GAME_DIR) + "/";
 
 const char* const kMusic[] = {"level1", "boss", "menu", "win", "lose"};
 
-// The first request of a piece: decoded whole, then started. Music cues at a screen change run
+// The first request of a piece: loaded, then started. Music cues at a screen change run
 // while the screen is black; the two jingles start mid-level, inside a frame.
 void BM_FirstMusicRequest(benchmark::State& state) {
     plat::StartAudio("dummy");
@@ -32,7 +33,7 @@ void BM_FirstMusicRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstMusicRequest)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// Decoding alone, for the longest piece.
+// Loading alone, for the longest piece: its headers only, as it is decoded while it plays.
 void BM_DecodeMusic(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(plat::LoadSound(kGame + "sfx/music/level1.ogg"));

@@ -26,8 +26,10 @@ void EmptyFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
+    // The background changes every frame, so nothing is skipped as drawn already.
+    int frame = 0;
     for (auto _ : state) {
-        plat::Clear(40, 60, 90);
+        plat::Clear(40, 60, 90 + (++frame & 1));
         plat::Present();
     }
 }
@@ -41,8 +43,10 @@ void OutlinedParagraphFrame(benchmark::State& state) {
     const TextClassRef style =
         NewTextClass(window.font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
     const FormatedTextRef text = CreateFormatedText(kParagraph, window.font, 600, 0);
+    // The background changes every frame, so nothing is skipped as drawn already.
+    int frame = 0;
     for (auto _ : state) {
-        plat::Clear(40, 60, 90);
+        plat::Clear(40, 60, 90 + (++frame & 1));
         text->DrawWithTextClass(100, 100, style, 1);
         plat::Present();
     }
@@ -60,8 +64,10 @@ void PaintedParagraphFrame(benchmark::State& state) {
         NewTextClass(window.font, NewRGB(255, 255, 255), NewRGB(0, 0, 0), NewDim(2, 2, 0.5f, 0));
     const FormatedTextRef text = CreateFormatedText(kParagraph, window.font, 600, 0);
     text->DrawWithTextClass(100, 100, style, 1);
+    // The background changes every frame, so nothing is skipped as drawn already.
+    int frame = 0;
     for (auto _ : state) {
-        plat::Clear(40, 60, 90);
+        plat::Clear(40, 60, 90 + (++frame & 1));
         text->DrawWithTextClass(100, 100, style, 1);
         plat::Present();
     }

@@ -2,6 +2,7 @@
 
 #include "App/base/Convert.h"
 #include "App/base/Paths.h"
+#include "effects/ParticleAtlas.h"
 #include "effects/ParticleDraw.h"
 #include "platform/Files.h"
 
@@ -38,7 +39,28 @@ void LoadParticleImages(std::string_view path) {
     ParticleImages = std::move(images);
 }
 
+namespace {
+
+// The list as last packed, and its pictures in one atlas; drawn from while a package draws.
+std::vector<ImgRef> packedFrom, packed;
+int packedScopes = 0;
+
+} // namespace
+
+ParticleAtlasScope::ParticleAtlasScope() {
+    if (packedScopes++ > 0) return;
+    if (packedFrom != ParticleImages) {
+        packedFrom = ParticleImages;
+        packed = PackParticleImages(ParticleImages);
+    }
+}
+
+ParticleAtlasScope::~ParticleAtlasScope() {
+    --packedScopes;
+}
+
 void DrawParticleImage(const int n, const float x, const float y) {
-    if (n < 0 || n >= static_cast<int>(ParticleImages.size())) return;
-    if (const ImgRef& img = ParticleImages[static_cast<std::size_t>(n)]) DrawImg(*img, x, y);
+    const std::vector<ImgRef>& list = packedScopes > 0 ? packed : ParticleImages;
+    if (n < 0 || n >= static_cast<int>(list.size())) return;
+    if (const ImgRef& img = list[static_cast<std::size_t>(n)]) DrawImg(*img, x, y);
 }

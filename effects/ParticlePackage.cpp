@@ -1,6 +1,7 @@
 #include "effects/ParticlePackage.h"
 
 #include "effects/ParticleDraw.h"
+#include "platform/Draw.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,11 +18,17 @@ TParticlePackage::TParticlePackage(const int count) : Max_Particles(count > 0 ? 
 
 void TParticlePackage::draw() {
     Counter = 0;
+    // Each pool's runs of one picture (one atlas) go to a GPU renderer as one draw.
+    const ParticleAtlasScope atlas;
+    plat::BeginSpriteBatch();
     // Index walks: a sub-particle may move into a slot while the pool is being walked.
     for (std::size_t i = 0; i < alphaBlend_particles.size(); ++i) {
         Counter += alphaBlend_particles[i].draw(PackageAlpha, Ax, Ay);
     }
+    plat::EndSpriteBatch();
+    plat::BeginSpriteBatch();
     DrawLightPool();
+    plat::EndSpriteBatch();
 }
 
 // Added light gives the same pixels in any order, so the light pool is drawn picture by picture

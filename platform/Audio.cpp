@@ -1,6 +1,7 @@
 #include "platform/Audio.h"
 
 #include "platform/Files.h"
+#include "platform/OggStream.h"
 #include "platform/SoundDecode.h"
 
 #include <SDL.h>
@@ -9,11 +10,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <sys/mman.h>
+#include <vector>
 
 namespace plat {
 
 struct Sound {
-    Pcm pcm;                             // as decoded, kept so a reopened device can convert again
+    Pcm pcm; // as decoded, kept so a reopened device can convert again
+    // Long Ogg Vorbis music keeps its file instead and is decoded as it plays, on each channel
+    // playing it; `pcm` stays empty unless a device of another layout needs it whole.
+    std::shared_ptr<const std::string> file;
+    int rate = 0, channels = 0;
+    std::int64_t frames = 0;
+    bool streamed = false; // the chunk is silence that each channel's decoder fills
+    void* silence = nullptr;
+    std::size_t silenceLength = 0;
     std::vector<std::uint8_t> converted; // the device's format, when it differs from the decoded one
     Mix_Chunk* chunk = nullptr;
     int chunkRate = 0, chunkChannels = 0;
@@ -94,7 +106,63 @@ void FreeChunk(Sound& sound) {
     } else {
         SDL_free(sound.chunk);
     }
+    if (sound.silence) munmap(sound.silence, sound.silenceLength);
+    sound.silence = nullptr;
+    sound.silenceLength = 0;
     sound.chunk = nullptr;
+}
+
+// Music at least this long is decoded as it plays.
+constexpr int kStreamSeconds = 5;
+
+// A streamed sound on a device of its own layout plays a chunk of silence as long as itself,
+// which the channel's decoder overwrites as the mixer reads it. The silence is never written,
+// so its pages stay unmapped.
+bool Streamable(const Sound& sound) {
+    const bool layout = sound.channels == Dev().channels || (sound.channels == 1 && Dev().channels == 2);
+    return sound.file && sound.rate == Dev().rate && layout && Dev().format == AUDIO_S16SYS &&
+           sound.frames > 0;
+}
+
+struct StreamPlayer {
+    OggStream stream;
+    bool loop = false;
+    int deviceChannels = 0;
+    std::vector<std::int16_t> mono; // a mono piece before it is spread to both sides
+};
+
+void StreamEffect(int, void* buffer, int length, void* data) {
+    StreamPlayer& player = *static_cast<StreamPlayer*>(data);
+    std::int16_t* const out = static_cast<std::int16_t*>(buffer);
+    const int channels = player.deviceChannels;
+    const int frames = length / int(sizeof(std::int16_t)) / channels;
+    int got = 0;
+    if (player.stream.Channels() == channels) {
+        got = player.stream.Read(out, frames, player.loop);
+    } else {
+        if (player.mono.size() < std::size_t(frames)) player.mono.resize(std::size_t(frames));
+        got = player.stream.Read(player.mono.data(), frames, player.loop);
+        for (int i = 0; i < got; ++i)
+            out[2 * i] = out[2 * i + 1] = player.mono[std::size_t(i)];
+    }
+    std::memset(out + got * channels, 0,
+                std::size_t(length) - std::size_t(got * channels) * sizeof(std::int16_t));
+}
+
+// Silence that costs no memory until written, which it never is.
+void* MapSilence(std::size_t length) {
+    void* const p = mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+void StreamDone(int, void* data) {
+    delete static_cast<StreamPlayer*>(data);
+}
+
+// The decoded samples, made when a device of another layout needs them whole.
+bool NeedPcm(Sound& sound) {
+    if (!sound.pcm.samples.empty() || !sound.file) return true;
+    return DecodeSound(sound.file->data(), sound.file->size(), sound.pcm);
 }
 
 // The sound as the open device plays it, converted once per device format.
@@ -103,10 +171,26 @@ Mix_Chunk* ChunkFor(Sound& sound) {
         sound.chunkChannels == Dev().channels)
         return sound.chunk;
     FreeChunk(sound);
-    const Pcm& pcm = sound.pcm;
+    sound.streamed = false;
     Uint8* bytes = nullptr;
     std::size_t length = 0;
-    if (pcm.rate == Dev().rate && pcm.channels == Dev().channels && Dev().format == AUDIO_S16SYS) {
+    const std::size_t deviceFrame =
+        std::size_t(SDL_AUDIO_BITSIZE(Dev().format) / 8) * std::size_t(Dev().channels);
+    if (Streamable(sound)) {
+        length = std::size_t(sound.frames) * deviceFrame;
+        if (length > 0xffffffffu) return nullptr;
+        sound.converted.clear();
+        bytes = static_cast<Uint8*>(MapSilence(length));
+        if (!bytes) return nullptr;
+        sound.streamed = true;
+        sound.silence = bytes;
+        sound.silenceLength = length;
+    }
+    if (!sound.streamed && !NeedPcm(sound)) return nullptr;
+    const Pcm& pcm = sound.pcm;
+    if (sound.streamed) {
+        // The silence made above.
+    } else if (pcm.rate == Dev().rate && pcm.channels == Dev().channels && Dev().format == AUDIO_S16SYS) {
         sound.converted.clear();
         bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.samples.data()));
         length = pcm.samples.size() * sizeof(std::int16_t);
@@ -120,7 +204,11 @@ Mix_Chunk* ChunkFor(Sound& sound) {
     }
     if (length == 0 || length > 0xffffffffu) return nullptr;
     Mix_Chunk* const chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
-    if (!chunk) return nullptr;
+    if (!chunk) {
+        if (sound.silence) munmap(sound.silence, sound.silenceLength);
+        sound.silence = nullptr;
+        return nullptr;
+    }
     chunk->allocated = 0;
     chunk->abuf = bytes;
     chunk->alen = Uint32(length);
@@ -180,7 +268,23 @@ std::string AudioDriver() {
 
 SoundRef LoadSoundFromMemory(const void* data, std::size_t size) {
     auto sound = std::make_shared<Sound>();
+    if (data && size >= 4 && std::memcmp(data, "OggS", 4) == 0) {
+        auto file = std::make_shared<const std::string>(static_cast<const char*>(data), size);
+        OggStream stream;
+        if (!stream.Open(file)) return nullptr;
+        if (stream.Frames() >= std::int64_t(stream.Rate()) * kStreamSeconds) {
+            // Only the headers are read now; the music is decoded as it plays.
+            sound->file = std::move(file);
+            sound->rate = stream.Rate();
+            sound->channels = stream.Channels();
+            sound->frames = stream.Frames();
+            return sound;
+        }
+    }
     if (!DecodeSound(data, size, sound->pcm)) return nullptr;
+    sound->rate = sound->pcm.rate;
+    sound->channels = sound->pcm.channels;
+    sound->frames = sound->pcm.Frames();
     return sound;
 }
 
@@ -191,8 +295,8 @@ SoundRef LoadSound(std::string_view path) {
 }
 
 int SoundLengthMs(const Sound& sound) {
-    if (sound.pcm.rate <= 0) return 0;
-    return int(sound.pcm.Frames() * 1000 / sound.pcm.rate);
+    if (sound.rate <= 0) return 0;
+    return int(sound.frames * 1000 / sound.rate);
 }
 
 Channel StartPaused(const SoundRef& sound, bool loop) {
@@ -206,7 +310,26 @@ Channel StartPaused(const SoundRef& sound, bool loop) {
     const std::uint32_t generation = generations[slot].fetch_add(1, std::memory_order_acq_rel) + 1;
     Mix_Volume(slot, 0);
     PastTickZero();
-    if (Mix_PlayChannel(slot, chunk, loop ? -1 : 0) != slot) return {};
+    StreamPlayer* player = nullptr;
+    if (sound->streamed) {
+        player = new StreamPlayer;
+        player->loop = loop;
+        player->deviceChannels = Dev().channels;
+        if (!player->stream.Open(sound->file)) {
+            delete player;
+            return {};
+        }
+    }
+    if (Mix_PlayChannel(slot, chunk, loop ? -1 : 0) != slot) {
+        delete player;
+        return {};
+    }
+    // The decoder goes with the channel: the mixer drops it when the channel ends or halts.
+    if (player && !Mix_RegisterEffect(slot, StreamEffect, StreamDone, player)) {
+        delete player;
+        Mix_HaltChannel(slot);
+        return {};
+    }
     Mix_Pause(slot);
     return {slot, generation};
 }

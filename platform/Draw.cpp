@@ -1,7 +1,7 @@
 #include "platform/Draw.h"
 
 #include "platform/SdlContext.h"
-#include "platform/SoftRaster.h"
+#include "platform/SoftFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +10,33 @@ namespace plat {
 
 namespace sdl {
 
+Surface::Surface() {
+    NotePictureChange();
+}
+
+Surface::Surface(Pixmap pixels, bool filtered) : pixels_(std::move(pixels)), filtered_(filtered) {
+    NotePictureChange();
+}
+
 Surface::~Surface() {
+    if (queued_ == QueueEpoch()) FlushFrame();
+    if (recorded_ == RecordEpoch()) SendRecorded();
+    NotePictureChange();
     Release(main_);
     Release(mask_);
 }
 
+Pixmap& Surface::EditPixels() {
+    if (queued_ == QueueEpoch()) FlushFrame();
+    if (recorded_ == RecordEpoch()) SendRecorded();
+    FlushSpriteBatch();
+    NotePictureChange();
+    dirty_ = maskDirty_ = true;
+    return pixels_;
+}
+
 void Surface::Release(Tex& tex) {
+    if (tex.texture) FlushSpriteBatch();
     // A texture of a renderer already gone went with it.
     if (tex.texture && tex.generation == Ctx().generation && Ctx().renderer) SDL_DestroyTexture(tex.texture);
     tex = Tex{};
@@ -89,13 +110,62 @@ bool ClipSpan(float& start, float& size, float& handle, float limit) {
 
 // SDL's software renderer turns each rotated draw into a new surface first; turned, scaled and
 // mirrored pictures are mapped straight into the frame instead, in the order drawn.
-void DrawSoft(const Surface& surface, const SDL_Rect& src, const SDL_FRect& dst, Vec2 pivot, float degrees,
+// The frame's clip: the renderer's clip rectangle within the frame. False when nothing is left.
+bool FrameClip(SDL_Rect& clip) {
+    const Context& c = Ctx();
+    clip = {0, 0, c.frame->w, c.frame->h};
+    if (!SDL_RenderIsClipEnabled(c.renderer)) return true;
+    SDL_Rect set;
+    SDL_RenderGetClipRect(c.renderer, &set);
+    return SDL_IntersectRect(&clip, &set, &clip) == SDL_TRUE;
+}
+
+// The pen's blend and modulation on a sprite.
+void PenOnSprite(const Surface& surface, SoftSprite& s) {
+    const Pen& pen = CurrentPen();
+    s.texels = surface.Pixels().argb.data();
+    s.texPitch = surface.Pixels().width;
+    s.blend = pen.blend;
+    s.filtered = surface.Filtered() && pen.blend != Blend::Mask;
+    s.r = pen.r;
+    s.g = pen.g;
+    s.b = pen.b;
+    s.alpha = pen.blend == Blend::Mask ? 255 : AlphaByte(pen.alpha);
+}
+
+// An unturned, unscaled picture lands on whole pixels, as SDL's blit puts it: its corner
+// truncated, each texel on one pixel.
+void CopySoft(Surface& surface, const SDL_Rect& src, const SDL_FRect& dst) {
+    const Context& c = Ctx();
+    SDL_Rect clip;
+    if (!c.frame || src.w <= 0 || src.h <= 0 || !FrameClip(clip)) return;
+    const int x = static_cast<int>(std::clamp(dst.x, -1e7f, 1e7f));
+    const int y = static_cast<int>(std::clamp(dst.y, -1e7f, 1e7f));
+    SoftSprite s;
+    PenOnSprite(surface, s);
+    s.filtered = false;
+    s.srcX = src.x;
+    s.srcY = src.y;
+    s.srcW = src.w;
+    s.srcH = src.h;
+    s.x0 = std::max(x, clip.x);
+    s.y0 = std::max(y, clip.y);
+    s.x1 = std::min(x + src.w, clip.x + clip.w);
+    s.y1 = std::min(y + src.h, clip.y + clip.h);
+    if (s.x1 <= s.x0 || s.y1 <= s.y0) return;
+    s.u0 = 0.5f - static_cast<float>(x);
+    s.v0 = 0.5f - static_cast<float>(y);
+    s.dudx = s.dvdy = 1;
+    s.dudy = s.dvdx = 0;
+    surface.MarkQueued(QueueEpoch());
+    QueueSprite(s);
+}
+
+void DrawSoft(Surface& surface, const SDL_Rect& src, const SDL_FRect& dst, Vec2 pivot, float degrees,
               int flip) {
     const Context& c = Ctx();
     SDL_Surface* const frame = c.frame;
     if (!frame || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    SDL_RenderFlush(c.renderer);
-    const Pen& pen = CurrentPen();
     const double turn = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
     const float cs = static_cast<float>(std::cos(turn)), sn = static_cast<float>(std::sin(turn));
     // The pivot in the rectangle; SDL turns the rectangle clockwise about it.
@@ -111,19 +181,14 @@ void DrawSoft(const Surface& surface, const SDL_Rect& src, const SDL_FRect& dst,
         y0 = std::min(y0, Y);
         y1 = std::max(y1, Y);
     }
-    SDL_Rect clip{0, 0, frame->w, frame->h};
-    if (SDL_RenderIsClipEnabled(c.renderer)) {
-        SDL_Rect set;
-        SDL_RenderGetClipRect(c.renderer, &set);
-        if (!SDL_IntersectRect(&clip, &set, &clip)) return;
-    }
+    SDL_Rect clip;
+    if (!FrameClip(clip)) return;
     const auto cut = [](float v, int lo, int hi) {
         return static_cast<int>(std::clamp(v, float(lo), float(hi)));
     };
 
     SoftSprite s;
-    s.texels = surface.Pixels().argb.data();
-    s.texPitch = surface.Pixels().width;
+    PenOnSprite(surface, s);
     s.srcX = src.x;
     s.srcY = src.y;
     s.srcW = src.w;
@@ -151,13 +216,9 @@ void DrawSoft(const Surface& surface, const SDL_Rect& src, const SDL_FRect& dst,
         s.dvdx = -s.dvdx;
         s.dvdy = -s.dvdy;
     }
-    s.blend = pen.blend;
-    s.filtered = surface.Filtered() && pen.blend != Blend::Mask;
-    s.r = pen.r;
-    s.g = pen.g;
-    s.b = pen.b;
-    s.alpha = pen.blend == Blend::Mask ? 255 : AlphaByte(pen.alpha);
-    DrawSoftSprite(s, static_cast<std::uint32_t*>(frame->pixels), frame->pitch / 4);
+    if (s.x1 <= s.x0 || s.y1 <= s.y0) return;
+    surface.MarkQueued(QueueEpoch());
+    QueueSprite(s);
 }
 
 } // namespace
@@ -170,13 +231,6 @@ void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
     if (!ClipSpan(src.y, src.h, handle.y, static_cast<float>(px.height))) return;
     const Pen& pen = CurrentPen();
     const bool mask = pen.blend == Blend::Mask;
-    SDL_Texture* const texture = surface.Texture(mask);
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, pen.r, pen.g, pen.b);
-    SDL_SetTextureAlphaMod(texture, mask ? 255 : AlphaByte(pen.alpha));
-    SDL_SetTextureBlendMode(texture, SdlBlend(pen.blend));
-    SDL_SetTextureScaleMode(texture,
-                            surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 
     // A mirrored axis is a flip inside the rectangle with the handle taken from the far side;
     // SDL then turns the rectangle clockwise about the handle.
@@ -199,12 +253,19 @@ void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle) {
                            static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
     const bool plain = pen.rotation == 0 && flip == SDL_FLIP_NONE && std::fabs(dst.w - src.w) < 1e-3f &&
                        std::fabs(dst.h - src.h) < 1e-3f;
-    if (c.frame && !plain) {
-        DrawSoft(surface, srcRect, dst, at, pen.rotation, flip);
+    if (c.frame) {
+        // The software frame draws from the pixels themselves: no texture is made.
+        if (plain) {
+            CopySoft(surface, srcRect, dst);
+        } else {
+            DrawSoft(surface, srcRect, dst, at, pen.rotation, flip);
+        }
         return;
     }
-    SDL_RenderCopyExF(c.renderer, texture, &srcRect, &dst, pen.rotation, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    // The texture is made when the draw is sent.
+    const SDL_ScaleMode scaleMode = surface.Filtered() && !mask ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    RecordCopy(surface, mask, SdlBlend(pen.blend), scaleMode, srcRect, dst, pen.rotation, center, flip,
+               {pen.r, pen.g, pen.b, mask ? Uint8(255) : AlphaByte(pen.alpha)});
 }
 
 } // namespace sdl
@@ -223,7 +284,7 @@ sdl::Surface* FrameSurface(const Image& image, int frame) {
 
 // Untextured drawing takes the pen's colour, alpha and blend; the mask blend draws fully or
 // not at all.
-bool SetDrawColour() {
+bool SetDrawColour(SDL_Color& colour) {
     const sdl::Context& c = sdl::Ctx();
     if (!c.renderer) return false;
     const Pen& pen = CurrentPen();
@@ -232,8 +293,11 @@ bool SetDrawColour() {
         if (a < 128) return false;
         a = 255;
     }
-    SDL_SetRenderDrawBlendMode(c.renderer, sdl::SdlBlend(pen.blend));
-    SDL_SetRenderDrawColor(c.renderer, pen.r, pen.g, pen.b, a);
+    colour = {pen.r, pen.g, pen.b, a};
+    if (c.frame) {
+        SDL_SetRenderDrawBlendMode(c.renderer, sdl::SdlBlend(pen.blend));
+        SDL_SetRenderDrawColor(c.renderer, pen.r, pen.g, pen.b, a);
+    }
     return true;
 }
 
@@ -265,6 +329,13 @@ int ImageHeight(const Image& image) {
 int ImageFrames(const Image& image) {
     return static_cast<int>(image.frames.size());
 }
+bool FramePixels(const Image& image, int frame, Pixmap& out, bool& filtered) {
+    const sdl::Surface* const surface = FrameSurface(image, frame);
+    if (!surface) return false;
+    out = surface->Pixels();
+    filtered = surface->Filtered();
+    return true;
+}
 void SetHandle(Image& image, float hx, float hy) {
     image.handle = {hx, hy};
 }
@@ -288,7 +359,8 @@ void DrawImageRect(const Image& image, float x, float y, Rect src, Vec2 handle, 
 }
 
 void FillRect(float x, float y, float w, float h) {
-    if (!SetDrawColour()) return;
+    SDL_Color colour;
+    if (!SetDrawColour(colour)) return;
     if (w < 0) {
         x += w;
         w = -w;
@@ -300,14 +372,44 @@ void FillRect(float x, float y, float w, float h) {
     const sdl::Context& c = sdl::Ctx();
     const Vec2 at = sdl::ToPixels(x, y);
     const SDL_FRect rect{at.x, at.y, w * c.dx, h * c.dy};
-    SDL_RenderFillRectF(c.renderer, &rect);
+    if (c.frame) {
+        // As SDL's software renderer places it: corner truncated, at least one pixel each way.
+        SDL_Rect clip;
+        if (!sdl::FrameClip(clip)) return;
+        const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
+        const int rx = whole(rect.x), ry = whole(rect.y);
+        const int rw = std::max(whole(rect.w), 1), rh = std::max(whole(rect.h), 1);
+        const Pen& pen = CurrentPen();
+        sdl::SoftFill f;
+        f.x0 = std::max(rx, clip.x);
+        f.y0 = std::max(ry, clip.y);
+        f.x1 = std::min(rx + rw, clip.x + clip.w);
+        f.y1 = std::min(ry + rh, clip.y + clip.h);
+        if (f.x1 <= f.x0 || f.y1 <= f.y0) return;
+        f.blend = pen.blend == Blend::Mask ? Blend::Solid : pen.blend;
+        f.r = pen.r;
+        f.g = pen.g;
+        f.b = pen.b;
+        f.alpha = pen.blend == Blend::Mask ? 255 : sdl::AlphaByte(pen.alpha);
+        sdl::QueueFill(f);
+        return;
+    }
+    sdl::RecordFill(rect, sdl::SdlBlend(CurrentPen().blend), colour, false);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
-    if (!SetDrawColour()) return;
+    SDL_Color colour;
+    if (!SetDrawColour(colour)) return;
     const Vec2 a = sdl::ToPixels(x1, y1);
     const Vec2 b = sdl::ToPixels(x2, y2);
-    SDL_RenderDrawLineF(sdl::Ctx().renderer, a.x, a.y, b.x, b.y);
+    if (sdl::Ctx().frame) {
+        // Lines are SDL's own: what is queued goes first.
+        sdl::FlushFrame();
+        sdl::ForgetShownFrame();
+        SDL_RenderDrawLineF(sdl::Ctx().renderer, a.x, a.y, b.x, b.y);
+        return;
+    }
+    sdl::RecordFill({a.x, a.y, b.x, b.y}, sdl::SdlBlend(CurrentPen().blend), colour, true);
 }
 
 } // namespace plat

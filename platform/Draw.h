@@ -51,6 +51,10 @@ Vec2 Handle(const Image& image);
 void DrawImage(const Image& image, float x, float y, int frame = 0);
 // A sub-rectangle of the frame with its own handle.
 void DrawImageRect(const Image& image, float x, float y, Rect src, Vec2 handle, int frame = 0);
+// Between these (they nest), pictures drawn one after another from one texture with one blend
+// go to a GPU renderer as one geometry call; the pixels are as drawn one by one.
+void BeginSpriteBatch();
+void EndSpriteBatch();
 void FillRect(float x, float y, float w, float h);
 void DrawLine(float x1, float y1, float x2, float y2);
 
@@ -61,6 +65,8 @@ struct Pixmap {
     std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
 };
 bool LoadPixmap(std::string_view path, Pixmap& out);
+// A frame's pixels and whether it is drawn smoothed; false for a frame the image lacks.
+bool FramePixels(const Image& image, int frame, Pixmap& out, bool& filtered);
 bool SavePixmapPng(std::string_view path, const Pixmap& pixmap);
 
 // Fonts: a TrueType file at a pixel size, smoothed; null when it cannot be read.

@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include "platform/SdlContext.h"
+#include "platform/SoftFrame.h"
 #include "platform/Utf8.h"
 
 #include <array>
@@ -111,6 +112,9 @@ void OnText(const char* text) {
 
 void OnWindow(const SDL_WindowEvent& e) {
     sdl::Context& c = sdl::Ctx();
+    // The window may have lost what it showed: the next frame is sent whole.
+    sdl::ForgetShownFrame();
+    sdl::ForgetRecordedFrame();
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -144,6 +148,8 @@ void RemakeRenderer() {
         return;
     }
     const std::string name = RendererName();
+    sdl::DropRecorded();
+    sdl::FlushSpriteBatch();
     SDL_DestroyRenderer(c.renderer);
     ++c.generation;
     c.renderer = SDL_CreateRenderer(c.window, sdl::RenderDriverIndex(name), SDL_RENDERER_PRESENTVSYNC);

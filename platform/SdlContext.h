@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,20 +59,22 @@ Vec2 WindowSize();
 // has its alpha cut at half, for the mask blend.
 class Surface {
 public:
-    Surface() = default;
-    explicit Surface(Pixmap pixels, bool filtered) : pixels_(std::move(pixels)), filtered_(filtered) {}
+    Surface();
+    explicit Surface(Pixmap pixels, bool filtered);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     const Pixmap& Pixels() const { return pixels_; }
-    Pixmap& EditPixels() {
-        dirty_ = maskDirty_ = true;
-        return pixels_;
-    }
+    // Draws still queued from these pixels are rasterised first.
+    Pixmap& EditPixels();
     bool Filtered() const { return filtered_; }
     // Null when no renderer is open or the texture cannot be made.
     SDL_Texture* Texture(bool mask);
+    // The software frame has queued a draw from these pixels.
+    void MarkQueued(unsigned epoch) { queued_ = epoch; }
+    // A GPU frame has recorded a draw from these pixels.
+    void MarkRecorded(unsigned epoch) { recorded_ = epoch; }
 
 private:
     struct Tex {
@@ -86,11 +89,42 @@ private:
     bool filtered_ = false;
     Tex main_, mask_;
     bool dirty_ = true, maskDirty_ = true;
+    unsigned queued_ = 0;   // the software frame's epoch of the last draw queued
+    unsigned recorded_ = 0; // the GPU frame's epoch of the last draw recorded
 };
 
 // Draws the region `src` of a surface at (x, y) with the handle (in source pixels), with the
 // whole pen: the one textured draw of the layer.
 void DrawSurface(Surface& surface, Rect src, float x, float y, Vec2 handle);
+
+// Inside Begin/EndSpriteBatch on a GPU renderer: queues the copy SDL_RenderCopyExF would make
+// into the open run (a run of another texture, blend or scale mode is sent first). False when
+// no batch is open.
+bool BatchSprite(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode scale, const SDL_Rect& src,
+                 int texW, int texH, const SDL_FRect& dst, double degrees, SDL_FPoint center, int flip,
+                 SDL_Color colour);
+// True between Begin/EndSpriteBatch.
+bool SpriteBatchOpen();
+
+// GPU renderers record the frame's draws and send them at present, or sooner when needed.
+void RecordCopy(Surface& surface, bool mask, SDL_BlendMode blend, SDL_ScaleMode scale, const SDL_Rect& src,
+                const SDL_FRect& dst, float angle, SDL_FPoint center, int flip, SDL_Color colour);
+// A filled rectangle, or with `line` a line from (x, y) to (w, h).
+void RecordFill(const SDL_FRect& rect, SDL_BlendMode blend, SDL_Color colour, bool line);
+void RecordClear(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+// Sends what is recorded and not sent yet: before a target, clip or texture changes, or the
+// output is read.
+void SendRecorded();
+// At present: false when the frame is the one shown already (nothing is sent), else sends it.
+bool SendForPresent();
+// Changes whenever nothing recorded is left unsent.
+unsigned RecordEpoch();
+void ForgetRecordedFrame(); // the window may have lost what it showed
+void DropRecorded();        // the renderer goes
+
+// Sends the open run; everything that draws otherwise, changes a texture or the target, or
+// shows the frame calls it first.
+void FlushSpriteBatch();
 
 // Drawn position of a virtual point.
 inline Vec2 ToPixels(float x, float y) {

@@ -1,11 +1,12 @@
 #include "platform/Clock.h"
 #include "platform/SdlContext.h"
-#include "platform/SoftRaster.h"
+#include "platform/SoftFrame.h"
 #include "platform/System.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -28,6 +29,7 @@ bool Scaled(const Context& c) {
 
 // Unbinds and frees the frame target; one of an older renderer went with it.
 void DropTarget(Context& c) {
+    SendRecorded();
     SDL_SetRenderTarget(c.renderer, nullptr);
     if (c.target && c.targetGeneration == c.generation) SDL_DestroyTexture(c.target);
     c.target = nullptr;
@@ -90,6 +92,7 @@ void UpdateScale() {
 
 void BindTarget() {
     const Context& c = Ctx();
+    SendRecorded();
     if (!c.renderer) return;
     SDL_SetRenderTarget(c.renderer, c.target);
     const Rect& v = c.view.viewport;
@@ -106,6 +109,7 @@ void BindTarget() {
 
 void BlitTarget() {
     const Context& c = Ctx();
+    SendRecorded();
     if (!c.renderer || !c.target) return;
     SDL_SetRenderTarget(c.renderer, nullptr);
     SDL_RenderSetClipRect(c.renderer, nullptr);
@@ -116,7 +120,9 @@ void BlitTarget() {
 
 void DropFrame() {
     Context& c = Ctx();
+    FlushSpriteBatch();
     if (!c.frame) return;
+    ResetQueue();
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
     c.renderer = nullptr;
     ++c.generation;
@@ -138,6 +144,7 @@ bool MakeFrame(int w, int h) {
         return false;
     }
     ++c.generation;
+    ResetQueue();
     return true;
 }
 
@@ -152,21 +159,43 @@ int RenderDriverIndex(const std::string& name) {
 
 namespace {
 
-// Puts the frame on the window's own pixels, stretched when drawn in view units.
-SDL_Surface* ShowFrame() {
+// Puts the frame on the window's own pixels, stretched when drawn in view units. `fresh` says
+// whether the window's pixels changed (a frame drawn as the last one leaves them alone).
+SDL_Surface* ShowFrame(bool* fresh = nullptr) {
     const Context& c = Ctx();
+    if (fresh) *fresh = true;
     if (!c.frame || !c.window) return nullptr;
-    SDL_RenderFlush(c.renderer);
+    FlushFrame();
     SDL_Surface* const out = SDL_GetWindowSurface(c.window);
     if (!out) return nullptr;
+    static SDL_Surface* lastOut = nullptr;
+    if (FrameUnchanged() && out == lastOut) {
+        if (fresh) *fresh = false;
+        return out;
+    }
+    lastOut = out;
     const Uint32 format = out->format->format;
     const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const auto stretchOnto = [&c](SDL_Surface* to) {
-        StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
-                     c.frame->pitch / 4, static_cast<std::uint32_t*>(to->pixels), to->w, to->h, to->pitch / 4,
-                     c.sx, c.sy);
+        ForBands(to->h, [&c, to](int from, int upTo) {
+            StretchFrame(static_cast<const std::uint32_t*>(c.frame->pixels), c.frame->w, c.frame->h,
+                         c.frame->pitch / 4, static_cast<std::uint32_t*>(to->pixels), to->w, to->h,
+                         to->pitch / 4, c.sx, c.sy, from, upTo);
+        });
     };
-    if (!Scaled(c)) {
+    if (!Scaled(c) && direct && !SDL_MUSTLOCK(out)) {
+        // Row copies shared by the workers; the alpha byte is not shown.
+        const int w = std::min(c.frame->w, out->w), h = std::min(c.frame->h, out->h);
+        ForBands(h, [&c, out, w](int from, int to) {
+            for (int y = from; y < to; ++y) {
+                std::memcpy(static_cast<std::uint8_t*>(out->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * out->pitch,
+                            static_cast<const std::uint8_t*>(c.frame->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * c.frame->pitch,
+                            static_cast<std::size_t>(w) * 4);
+            }
+        });
+    } else if (!Scaled(c)) {
         SDL_BlitSurface(c.frame, nullptr, out, nullptr);
     } else if (direct) {
         if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
@@ -200,9 +229,12 @@ double NowMs() {
 SDL_Renderer* TryRenderer(SDL_Window* window, int index) {
     // The software renderer draws into the window's own pixels; SDL would otherwise put them
     // on screen through a hidden GL renderer of its own.
+    // SDL's choice follows SDL_RENDER_DRIVER, which may name the software renderer too.
     SDL_RendererInfo info;
+    const char* const hinted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software =
-        index >= 0 && SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software";
+        index >= 0 ? SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "software"
+                   : hinted && SDL_strcasecmp(hinted, "software") == 0;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : nullptr);
     SDL_Renderer* r = SDL_CreateRenderer(window, index, SDL_RENDERER_PRESENTVSYNC);
     return r ? r : SDL_CreateRenderer(window, index, 0);
@@ -277,6 +309,8 @@ bool Start(const StartOptions& options) {
 
 void Shutdown() {
     sdl::Context& c = Ctx();
+    sdl::DropRecorded();
+    sdl::FlushSpriteBatch();
     if (!c.started) return;
     dl_iterate_phdr(PinLibrary, nullptr);
     sdl::DropFrame();
@@ -448,18 +482,26 @@ void ClearCloseRequest() {
 
 void Clear(int r, int g, int b) {
     const sdl::Context& c = Ctx();
+    sdl::FlushSpriteBatch();
     if (!c.renderer) return;
     const auto byte = [](int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); };
-    SDL_SetRenderDrawColor(c.renderer, byte(r), byte(g), byte(b), 255);
-    SDL_RenderClear(c.renderer);
+    if (c.frame) {
+        sdl::QueueClear(byte(r), byte(g), byte(b));
+        return;
+    }
+    sdl::RecordClear(byte(r), byte(g), byte(b));
 }
 
 void Present() {
     sdl::Context& c = Ctx();
+    sdl::FlushSpriteBatch();
     if (!c.renderer) return;
     if (c.software) {
-        if (sdl::ShowFrame()) SDL_UpdateWindowSurface(c.window);
-    } else {
+        // An unchanged frame is not sent again: the window still shows it.
+        bool fresh = true;
+        if (sdl::ShowFrame(&fresh) && fresh) SDL_UpdateWindowSurface(c.window);
+    } else if (sdl::SendForPresent()) {
+        // A frame recorded as the one shown is neither drawn nor presented again.
         sdl::BlitTarget();
         SDL_RenderPresent(c.renderer);
         sdl::BindTarget();
@@ -480,6 +522,7 @@ void Present() {
 Pixmap ReadFrame() {
     Pixmap frame;
     const sdl::Context& c = Ctx();
+    sdl::FlushSpriteBatch();
     if (!c.renderer) return frame;
     const Vec2 out = sdl::OutputSize();
     frame.width = static_cast<int>(out.x);
@@ -498,6 +541,7 @@ Pixmap ReadFrame() {
             p |= 0xFF000000u;
         return frame;
     }
+    sdl::SendRecorded();
     sdl::BlitTarget();
     const int read = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(),
                                           frame.width * 4);

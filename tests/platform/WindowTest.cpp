@@ -1,8 +1,10 @@
 #include "platform/Window.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -48,6 +50,22 @@ TEST(Window, PacedPresentsSleepToSixtyASecond) {
     const auto ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(ms, 11 * 1000.0 / 60);
+    plat::Shutdown();
+}
+
+// The software renderer named through SDL's own variable (as a player without a GPU driver
+// sets it) puts its frames straight on the window, not through a hidden GL renderer of SDL's.
+TEST(Window, ASoftwareRendererAskedOfSdlDrawsStraightToTheWindow) {
+    plat::Shutdown();
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    const bool started = plat::Start({"offscreen", "", false}) && plat::OpenWindow(64, 64, false);
+    ::unsetenv("SDL_RENDER_DRIVER");
+    ASSERT_TRUE(started);
+    EXPECT_EQ(plat::RendererName(), "software");
+    const char* const acceleration = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    ASSERT_NE(acceleration, nullptr);
+    EXPECT_STREQ(acceleration, "0");
     plat::Shutdown();
 }
 

@@ -1,13 +1,12 @@
 #include "tools/backdropgen/Kit.h"
 
+#include "tools/JpegWrite.h"
 #include "tools/PngWrite.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio> // jpeglib.h needs FILE first
 #include <filesystem>
 
-#include <jpeglib.h>
 
 namespace bdgen {
 
@@ -122,40 +121,17 @@ bool Canvas::SavePng(const std::string& path) {
 
 bool Canvas::SaveJpeg(const std::string& path, const int quality) {
     cairo_surface_flush(surface);
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temp = path + ".tmp";
-    std::FILE* const file = std::fopen(temp.c_str(), "wb");
-    if (!file) return false;
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = static_cast<JDIMENSION>(w);
-    cinfo.image_height = static_cast<JDIMENSION>(h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(w) * 3);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = at(x, y);
             // The default image flags mask exact black: keep every channel well above it.
             for (int c = 0; c < 3; ++c)
-                row[static_cast<std::size_t>(x) * 3 + c] =
-                    static_cast<JSAMPLE>(std::max<unsigned>((p >> (16 - 8 * c)) & 255, 20));
+                rgb[(static_cast<std::size_t>(y) * w + x) * 3 + c] =
+                    static_cast<std::uint8_t>(std::max<unsigned>((p >> (16 - 8 * c)) & 255, 20));
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
     }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    if (std::fclose(file) != 0) return false;
-    std::filesystem::rename(temp, path, error);
-    return !error;
+    return tools::WriteRgbJpeg(path, rgb, w, h, quality);
 }
 
 void SetColor(cairo_t* cr, const Rgb& c, const double a) {
