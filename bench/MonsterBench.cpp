@@ -1,10 +1,12 @@
 // A boss drawn one frame as the fight draws it: its figure in its idle animation at the fighting
-// place, shaking, then its hit-point bar; each of the five shipped bosses, per renderer.
+// place, shaking, then its hit-point bar; each of the five shipped bosses, per renderer, against
+// the same frame without a boss.
 #include "bench/BenchSupport.h"
 #include "screens/Monster.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -37,7 +39,7 @@ void DrawMonster(benchmark::State& state, const char* renderer) {
     std::unique_ptr<TMonster> boss;
     {
         const QuietStdout quiet;
-        boss = MakeBoss(static_cast<int>(state.range(0)));
+        boss = MakeBoss(std::max(static_cast<int>(state.range(0)), 1));
         LoadMonsterBarImages();
     }
     boss->Reset();
@@ -46,17 +48,17 @@ void DrawMonster(benchmark::State& state, const char* renderer) {
     boss->CurrHitPoints = 4;
     boss->Shake(5, 0.3f, 0);
     int drawn = 0;
+    const bool withBoss = state.range(0) > 0;
     for (auto _ : state) {
-        boss->UpdateZatrzas();
-        boss->Draw();
-        // The frame is shown now and then, outside the timing, so the queue does not grow.
-        if (++drawn % 64 == 0) {
-            state.PauseTiming();
-            plat::Present();
-            plat::Clear(20, 30, 40);
-            boss->Shake(5, 0.3f, 0);
-            state.ResumeTiming();
+        // A renderer may only queue the draws: the frame is cleared and shown each time, and
+        // the run without a boss measures what that costs alone.
+        plat::Clear(20, 30, 40);
+        if (withBoss) {
+            boss->UpdateZatrzas();
+            boss->Draw();
         }
+        plat::Present();
+        if (++drawn % 64 == 0) boss->Shake(5, 0.3f, 0);
     }
     state.counters["nodes"] = static_cast<double>(boss->Obj->AllVectors.size());
     boss.reset();
@@ -72,5 +74,6 @@ void BM_MonsterDrawOpenGL(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_MonsterDrawSoftware)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MonsterDrawOpenGL)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+// Argument: the boss id, 0 for the empty frame.
+BENCHMARK(BM_MonsterDrawSoftware)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonsterDrawOpenGL)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
