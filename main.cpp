@@ -10,6 +10,7 @@
 #include "screens/EnterName.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
+#include "screens/MonstersLoader.h"
 #include "screens/Options.h"
 #include "screens/InGameMenu.h"
 #include "screens/LosePopUp.h"
@@ -27,6 +28,7 @@ namespace {
 // Made once and never destroyed, like every screen and loader: they live until the process
 // ends, and the loader list they sit in may go first at exit.
 TCaptionsLoader* TheCaptionsLoader = nullptr;
+TMonsterLoader* TheMonsterLoader = nullptr;
 } // namespace
 
 int main() {
@@ -47,7 +49,11 @@ int main() {
                         CreateInGameMenuPopUp();
                         TheCaptionsLoader = CreateCaptionsLoader().release();
                     },
-                    [] { CreateCreditsScreen(); }});
+                    [] {
+                        CreateCreditsScreen();
+                        // "MonstersLoader" follows the dialogs.
+                        TheMonsterLoader = CreateMonsterLoader().release();
+                    }});
     SetMenuHooks({RunTheSplash, PrepareMenuTown});
     SetProfileHooks({[] { Profiles->LoadProfiles(); }, [] { Profiles->Save(); }});
     AppMain();

@@ -21,7 +21,7 @@
 #include "match3/M3SwapHint.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
-#include "screens/BossStandIn.h"
+#include "screens/Monster.h"
 #include "screens/PowerUpButtonStandIn.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
@@ -217,7 +217,7 @@ void TMainGame::PrepareClearings() {
 }
 
 void TMainGame::PrepareMonster() {
-    Boss.reset();
+    Boss = nullptr;
     CurrHitPoints = 0;
     GameObj->MoveLevelCenterToPosition(512, kBoardY);
     Boss = GetMonster(BossIdOfLevel(CurrProfile->CurrStageID, CurrProfile->CurrLevelId));

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-class TBossStandIn;
 class TM3Level;
+class TMonster;
 class TPowerUpButtonStandIn;
 
 // States of a level.
@@ -51,7 +51,7 @@ public:
     TM3BoltList Bolts, BoltsAtEnd;
     int State = 0;
     int Mode = 0;
-    std::unique_ptr<TBossStandIn> Boss;
+    TMonster* Boss = nullptr; // one of AllMonsters, which outlive every fight
     float FrameAlpha = 1, dFrameA = 0;
     std::array<ImgRef, 6> Cursor;
     int LastLoadedStage = 0;
@@ -156,7 +156,7 @@ private:
     void UpdateHint();
     void UpdateBar(const UIImageRef& bar);
     void UpdateBarParticles(float h);
-    // The level's goal is met: a board cleared without a boss, or a boss dying.
+    // The level's goal is met: a board cleared without a boss, or a boss dying or maybe dying.
     bool isGoalMet() const;
     // Every flying object has arrived: the board has flown out and the last coin landed.
     bool isEverythingArrived() const;

@@ -13,6 +13,7 @@
 #include "effects/ParticleImages.h"
 #include "effects/ParticleSpawn.h"
 #include "match3/M3BoardEffects.h"
+#include "match3/M3FlyKinds.h"
 #include "match3/M3FlyObjects.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
@@ -20,9 +21,9 @@
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "screens/BossStandIn.h"
 #include "screens/InGameMenu.h"
 #include "screens/LosePopUp.h"
+#include "screens/Monster.h"
 #include "screens/PowerUpButtonStandIn.h"
 #include "screens/Summary.h"
 #include "screens/Profile.h"
@@ -33,6 +34,11 @@ namespace {
 constexpr float kBarH = 304;
 constexpr float kSlideSpeed = 0.02f;
 constexpr int kNoMovesPause = 2500;
+
+bool isAttackChipInFlight() {
+    return std::any_of(FlyObjectsList.begin(), FlyObjectsList.end(),
+                       [](const auto& o) { return dynamic_cast<const TFlyAttackChip*>(o.get()) != nullptr; });
+}
 
 // The tutorial's and the level-begin dialogs' turns, until they exist.
 void UpdateTutorial() {}
@@ -115,7 +121,9 @@ void TMainGame::UpdateState_NORMAL() {
 }
 
 bool TMainGame::isGoalMet() const {
-    if (Boss) return Boss->State == 2;
+    // A boss may be dying though its last wound is still on its way or its bar still running
+    // down: a board without a move then waits until the fight is decided.
+    if (Boss) return Boss->State == 2 || Boss->HitPoints == 0 || isAttackChipInFlight();
     return GameObj->UnclearedTiles == 0;
 }
 
@@ -373,7 +381,7 @@ std::optional<TM3CollectTarget> TMainGame::isChipToBeCollected(const TM3ChipData
 }
 
 TM3Monster* TMainGame::Monster() {
-    return Boss.get();
+    return Boss;
 }
 
 void TMainGame::AddPowerUpCollect(int) {}

@@ -2,6 +2,8 @@
 // against the rules that make them a playable game.
 #include "App/base/Convert.h"
 #include "App/base/Paths.h"
+#include "App/config/RegVars.h"
+#include "App/config/Tunables.h"
 #include "App/formats/RCMFile.h"
 #include "App/formats/TextHelpers.h"
 #include "match3/M3Chip.h"
@@ -23,7 +25,6 @@ namespace {
 using qvtest::CaptureStdout;
 
 constexpr int kStageLevels[5] = {14, 20, 21, 22, 23};
-constexpr int kFightChipId = 1;
 constexpr int kOrdinaryKinds = 18;
 // What the screen holds around the board: centred at (512, 410), or (512, 240) above a boss.
 constexpr int kMaxCols = 10;
@@ -35,6 +36,9 @@ protected:
     static void SetUpTestSuite() {
         // The game reads "Game/" beside the program.
         ASSERT_EQ(chdir(QV_BINARY_DIR), 0);
+        // The fight's chip kind as the shipped tunables set it.
+        RegisterTunables();
+        LoadGlobalVars();
         CaptureStdout out;
         game = CreateM3GameFromData().release();
         printed = out.finish();
@@ -280,7 +284,7 @@ LevelInfo CheckLevel(const TM3Game& game, int stage, int levelNo) {
     }
     EXPECT_GE(kinds.size(), 6u);
     if (boss) {
-        EXPECT_TRUE(kinds.count(kFightChipId));
+        EXPECT_TRUE(kinds.count(FightChipId)) << "no chip of the fight's kind " << FightChipId;
     }
 
     // Size and time.

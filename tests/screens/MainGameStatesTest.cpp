@@ -130,7 +130,7 @@ TEST_F(MainGameStates, BossLevelsHaveTheirBossAndBoardPlace) {
         SCOPED_TRACE(std::to_string(c.stage) + "/" + std::to_string(c.level));
         WriteLevel(c.stage, c.level, LevelText(kSmall));
         EnterAtOnce(c.stage, c.level);
-        EXPECT_EQ(mg().Boss ? mg().Boss->MonsterId : 0, c.boss);
+        EXPECT_EQ(mg().Boss ? mg().Boss->id : 0, c.boss);
         const float top = mg().Level->GetTileByPosition(0, 0)->actDrawY;
         const float bottom = mg().Level->GetTileByPosition(mg().Level->rows - 1, 0)->actDrawY;
         EXPECT_NEAR((top + bottom) / 2, c.centreY, 1);

@@ -10,6 +10,7 @@
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/MenuHooks.h"
 #include "App/shell/LoadingScreen.h"
 #include "App/shell/MenuHooks.h"
 #include "effects/CaptionsLoader.h"
@@ -21,13 +22,14 @@
 #include "platform/Draw.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
-#include "screens/BossStandIn.h"
 #include "screens/Credits.h"
 #include "screens/EnterName.h"
 #include "screens/InGameMenu.h"
 #include "screens/LosePopUp.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
+#include "screens/Monster.h"
+#include "screens/MonstersLoader.h"
 #include "screens/Options.h"
 #include "screens/PickMode.h"
 #include "screens/Profile.h"
@@ -109,7 +111,10 @@ protected:
                             CreateInGameMenuPopUp();
                             CreateCaptionsLoader().release();
                         },
-                        [] { CreateCreditsScreen(); }});
+                        [] {
+                            CreateCreditsScreen();
+                            CreateMonsterLoader().release();
+                        }});
         BootGlobals({"", "software", false});
         PrepareApplication();
         Control.Setup();

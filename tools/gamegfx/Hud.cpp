@@ -175,6 +175,37 @@ Picture BarFill(const bool life) {
     });
 }
 
+Picture MonsterBarFrame() {
+    constexpr int kW = 300, kH = 26;
+    return PaintTopLeft(kW, kH, [](const double x, const double y) {
+        // A gold-rimmed trough; the fill sits in its well at (6, 6), 288 x 14.
+        Rgba c = Plate(x, y, Rect(x, y, 0.5, 0.5, kW - 0.5, kH - 0.5, 12), y / kH, 4);
+        const double well = Rect(x, y, 5, 5, kW - 5, kH - 5, 7);
+        if (well < 0.5) c = Over(Scale(Well((y - 5) / 16, well), Cover(well)), c);
+        // A skull-red gem riveted on each end cap.
+        for (const double sx : {2.5, kW - 2.5})
+            c = Over(Stud(x - sx, y - kH / 2.0, 2.2), c);
+        return c;
+    });
+}
+
+Picture MonsterBarFill() {
+    constexpr int kW = 288, kH = 14;
+    const Rgba base = Col(200, 30, 60);
+    return PaintTopLeft(kW, kH, [&](const double x, const double y) {
+        // A tube of glowing blood lying along the bar, lit from above, rounded at its ends.
+        const double d = Rect(x, y, 0.5, 0.5, kW - 0.5, kH - 0.5, 6.5);
+        if (d > 0.5) return Rgba{};
+        const double s = std::abs(y - kH / 2.0);
+        Rgba c = m3gfx::Tube(s, 0, y < kH / 2.0 ? -1 : 1, kH / 2.0 + 0.5, base, 0.9);
+        const double band = 0.5 + 0.5 * std::sin(x * 0.09 + std::sin(x * 0.023) * 2);
+        c = Mix(c, Shade(c, 1.3), 0.3 * band);
+        const double bubble = m3gfx::Noise(x / 3, y / 3, 13);
+        c = Mix(c, Col(255, 220, 200, c.a), 0.3 * Smooth(0.78, 0.9, bubble) * Clamp01(1 - s / 5));
+        return Scale(c, Cover(d));
+    });
+}
+
 Picture MenuButton(const Fonts& fonts) {
     // The word sits right of the middle so that it still shows where a 4:3 screen cuts the
     // button's left end off; a list glyph fills that end.

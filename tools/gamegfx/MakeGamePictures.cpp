@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     out.Png(gui + "timeline.png", BarFill(false));
     out.Png(gui + "Lifeline.png", BarFill(true));
     out.Png("gfx/Effects/smallstar.png", SmallStar());
+    out.Png(gui + "MonsterBar0.png", MonsterBarFrame());
+    out.Png(gui + "MonsterBar1.png", MonsterBarFill());
 
     // The level summary, the lose popup and the in-game menu.
     out.Png(local + "Summary/StageResultWindow.png", SummaryWindow(fonts));

@@ -15,6 +15,9 @@ Picture BonusPanel(const Fonts& fonts, bool life);
 Picture BottomPanel();
 // 24 x 304: a full-height fill, shown from the bottom up.
 Picture BarFill(bool life);
+// The boss's hit-point bar: a 300 x 26 frame whose well holds the 288 x 14 fill at (6, 6).
+Picture MonsterBarFrame();
+Picture MonsterBarFill();
 // 150 x 46: the lettered menu button.
 Picture MenuButton(const Fonts& fonts);
 // 50 x 50: a gold star.
