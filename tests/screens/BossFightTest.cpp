@@ -103,10 +103,10 @@ TEST_F(BossFight, TheChipsThatReachTheBossKillItAndOnlyThenIsTheLevelWon) {
     ASSERT_TRUE(RunUntil([&] { return mg().State != MG_NORMAL; }, 200));
     EXPECT_EQ(mg().State, MG_WIN);
     EXPECT_FLOAT_EQ(kronos->per, 1);
-    ASSERT_TRUE(RunUntil([] { return LevelEndLog.summaries + LevelEndLog.loses > 0; }));
+    ASSERT_TRUE(RunUntil([] { return Ended(); }));
     Frame(5);
-    EXPECT_EQ(LevelEndLog.summaries, 1);
-    EXPECT_EQ(LevelEndLog.loses, 0);
+    EXPECT_TRUE(SummaryShown());
+    EXPECT_FALSE(LoseShown());
 }
 
 TEST_F(BossFight, EachBoltThatArrivesTakesThePlayersHitPointsUntilTheLevelIsLost) {
@@ -119,7 +119,7 @@ TEST_F(BossFight, EachBoltThatArrivesTakesThePlayersHitPointsUntilTheLevelIsLost
     std::vector<int> left;
     int hp = CurrProfile->HitPoints;
     ASSERT_EQ(hp, 100);
-    for (int i = 0; i < 1500 && LevelEndLog.loses == 0; ++i) {
+    for (int i = 0; i < 1500 && !LoseShown(); ++i) {
         const std::size_t bolts = mg().BoltsAtEnd.size();
         Frame();
         if (mg().BoltsAtEnd.size() > bolts) attacks.push_back(AppClock);
@@ -138,8 +138,8 @@ TEST_F(BossFight, EachBoltThatArrivesTakesThePlayersHitPointsUntilTheLevelIsLost
         EXPECT_GE(blows[k] - attacks[k], 1500) << k;
         EXPECT_LE(blows[k] - attacks[k], 1800) << k;
     }
-    EXPECT_EQ(LevelEndLog.lastLoseReason, LOSE_REASON_MONSTER);
-    EXPECT_EQ(LevelEndLog.summaries, 0);
+    EXPECT_EQ(LoseReason(), LOSE_REASON_MONSTER);
+    EXPECT_FALSE(SummaryShown());
     EXPECT_EQ(kronos->hits, 0);
 }
 
