@@ -8,6 +8,7 @@
 #include "platform/System.h"
 #include "screens/Credits.h"
 #include "screens/EnterName.h"
+#include "screens/MainGame.h"
 #include "screens/MainMenu.h"
 #include "screens/Options.h"
 #include "screens/PickModeStandIn.h"
@@ -28,6 +29,7 @@ int main() {
     // Every relative game path starts in the program's own folder.
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
     SetBootObjects({[] {
+                        CreateMainGameScreen();
                         CreateMainMenuScreen();
                         CreateOptionsPopUp();
                         CreateProfilesPopUp();

@@ -1,0 +1,56 @@
+// The main game mid-level on a shipped level, written as pictures to look at: at 1366x768 and at
+// 1024x768, in the timed mode, a few moves in while chips still fall.
+#include "tests/screens/MainGameWorld.h"
+
+#include "App/image/VirtualScreen.h"
+#include "match3/M3Chip.h"
+#include "match3/M3SwapHint.h"
+
+namespace {
+
+class MainGameShot : public mgtest::World {
+protected:
+    // Swaps the two chips the engine's own hint names.
+    bool MakeAMove() {
+        const std::unique_ptr<TSwapHint> hint = game().GetSwapHint();
+        if (!hint) return false;
+        const auto a = hint->Chip1.lock();
+        const auto b = hint->Chip2.lock();
+        if (!a || !b || !a->myTile || !b->myTile) return false;
+        Click(*a->myTile);
+        Click(*b->myTile);
+        return true;
+    }
+    void Shoot(int w) {
+        OpenedGraphics.WindowWidth = w;
+        OpenedGraphics.WindowHeight = 768;
+        OpenWindowed();
+        Play(1, 1, 1, 5);
+        Frame(60); // the panels slide in
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(MakeAMove());
+            ASSERT_TRUE(RunUntil([&] { return game().isBoardSettled(); }, 600));
+        }
+        ASSERT_TRUE(MakeAMove());
+        Frame(12); // mid-cascade
+        const plat::Pixmap frame = plat::ReadFrame();
+        ASSERT_EQ(frame.width, w);
+        const std::string path =
+            std::string(QV_BINARY_DIR) + "/screenshots/maingame-" + std::to_string(w) + "x768.png";
+        mgtest::fs::create_directories(mgtest::fs::path(path).parent_path());
+        ASSERT_TRUE(plat::SavePixmapPng(path, frame));
+        // The board and the panels are on show, the level is still being played.
+        EXPECT_EQ(mg().State, MG_NORMAL);
+        EXPECT_TRUE(mg().UpperPanel->isEnabled && mg().TimePanel->isEnabled && mg().LeftPanel->isEnabled);
+    }
+};
+
+TEST_F(MainGameShot, Wide) {
+    Shoot(1366);
+}
+
+TEST_F(MainGameShot, FourByThree) {
+    Shoot(1024);
+}
+
+} // namespace
