@@ -22,7 +22,7 @@
 #include "platform/Random.h"
 #include "screens/BossStandIn.h"
 #include "screens/LevelEndStandIns.h"
-#include "screens/PowerUpButtonStandIn.h"
+#include "screens/PowerUpObj.h"
 #include "screens/Profile.h"
 
 #include <algorithm>
@@ -127,13 +127,43 @@ void TMainGame::UpdateNoMoves() {
 void TMainGame::UpdateMode() {
     if (Boss && Boss->State == 2) return;
     if (Mode == 1 || Mode == 2 || Mode == 6) {
-        // The power-up modes are the power-ups' own; a right click gives the mode up.
-        if (Mouse.rightPressed) SetMode(0);
-        return;
+        TPowerUpObj& button = *PowerUp[static_cast<std::size_t>(Mode - 1)];
+        if (Mouse.rightPressed) {
+            ReverseMode();
+            SetMode(0);
+            return;
+        }
+        if (Mouse.leftPressed && button.isOverAlways()) {
+            // Given back on its own button: the charge was never spent.
+            button.ActivateBack();
+            button.WaitForRelease = 1;
+            SetMode(0);
+            plat::FlushMouse();
+            Mouse.clear();
+            return;
+        }
     }
-    if (Mode != 0) return;
-    GameObj->CONTROL_INTERFACE();
-    if (BoardEffectsList.empty() && GameObj->isBoardSettled() && GameObj->UnclearedTiles == 0 && !Boss) WIN();
+    switch (Mode) {
+    case 0:
+        GameObj->CONTROL_INTERFACE();
+        if (BoardEffectsList.empty() && GameObj->isBoardSettled() && GameObj->UnclearedTiles == 0 && !Boss)
+            WIN();
+        break;
+    case 1:
+        Update_MODE_Hammer();
+        break;
+    case 2:
+        Update_MODE_Potion();
+        break;
+    case 5:
+        Update_MODE_Shuffle();
+        break;
+    case 6:
+        Update_MODE_DeletePicked();
+        break;
+    default:
+        break;
+    }
 }
 
 void TMainGame::UpdateTime() {
@@ -357,20 +387,8 @@ void TMainGame::AddCash(int) {
     if (Level) Level->Cash += 1;
 }
 
-std::optional<TM3CollectTarget> TMainGame::isChipToBeCollected(const TM3ChipData&) {
-    // Charging belongs to the power-ups, which collect nothing yet.
-    return std::nullopt;
-}
-
 TM3Monster* TMainGame::Monster() {
     return Boss.get();
-}
-
-void TMainGame::AddPowerUpCollect(int) {}
-
-void TMainGame::ReversePowerUpNow(int pwrId) {
-    if (pwrId >= 0 && pwrId < static_cast<int>(PowerUp.size()))
-        PowerUp[static_cast<std::size_t>(pwrId)]->ActivateBack();
 }
 
 // ---- keys and the menu button
@@ -386,6 +404,8 @@ void TMainGame::Interface() {
     if (plat::KeyHits('L') && State == MG_NORMAL) LOSE();
     if (plat::KeyHits(plat::VkSpace) && Boss) Boss->AtackEffect();
     if (plat::KeyHits('M') && Boss) Boss->Hit(10000);
+    for (int i = 0; i < static_cast<int>(PowerUp.size()); ++i)
+        if (plat::KeyHits(plat::VkF1 + i)) PowerUp[static_cast<std::size_t>(i)]->Activate();
     if (plat::KeyHits('H')) ShowHint();
     if (plat::KeyHits('R')) ShowReds(2000);
     if (plat::KeyHits('J')) ShowLights();
