@@ -251,7 +251,6 @@ void TMainGame::PreparePowerUps() {
     for (const auto& button : PowerUp) {
         button->Prepare();
         button->Deactivate();
-        button->WaitForRelease = 0;
         // A full charge is ready at once, but only for a power-up the town already has.
         if (button->isFull() && button->isAvailable()) button->ActivateBack();
     }

@@ -134,9 +134,9 @@ void TMainGame::UpdateMode() {
             return;
         }
         if (Mouse.leftPressed && button.isOverAlways()) {
-            // Given back on its own button: the charge was never spent.
+            // Given back on its own button: the charge was never spent. The flush also
+            // forgets the held button, so its release is no click.
             button.ActivateBack();
-            button.WaitForRelease = 1;
             SetMode(0);
             plat::FlushMouse();
             Mouse.clear();

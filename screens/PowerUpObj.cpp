@@ -8,7 +8,6 @@
 #include "match3/M3Data.h"
 #include "match3/M3FlyObjects.h"
 #include "platform/Files.h"
-#include "platform/Input.h"
 #include "screens/MainGame.h"
 #include "screens/Profile.h"
 
@@ -92,19 +91,6 @@ void TPowerUpObj::ActivateBack() {
     isActivated = 1;
     Rot = 0;
     ActivePer = dActivePer = 1;
-}
-
-void TPowerUpObj::UpdateObjectType() {
-    if (WaitForRelease) {
-        if (plat::MouseDown(1) || Mouse.leftHolded || Mouse.leftPressed) {
-            Clear();
-            UpdateUIType();
-            UpdateUI();
-            return;
-        }
-        WaitForRelease = 0;
-    }
-    TUIObject::UpdateObjectType();
 }
 
 void TPowerUpObj::UpdateUI() {

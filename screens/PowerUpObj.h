@@ -26,8 +26,6 @@ public:
     TM3ChipData* Chip = nullptr; // the kind that charges it this level; none for an unbound button
     UIImageRef ResBack, ResIcon;
     float CurrP = 0;
-    // A give-back on the button itself: the press that did it is not also a click.
-    int WaitForRelease = 0;
 
     // A kind without a picture (an id outside 1..18) binds nothing.
     void SetMyChip(TM3ChipData* kind);
@@ -42,7 +40,6 @@ public:
     // Ready again, without the glow.
     void ActivateBack();
     void UpdateUI() override;
-    void UpdateObjectType() override;
     void OnDraw() override;
     // The button itself, drawn by the main game after the widget tree.
     void OnDrawOutside();

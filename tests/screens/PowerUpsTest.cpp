@@ -91,8 +91,8 @@ TEST_F(PowerUps, PreparedButtonsFollowNeedChargeAndTown) {
         bool built, active;
         float fill;
     } cases[] = {
-        {0, 0, true, true, 0},  {0, 0, false, false, 0}, {5, 5, true, true, 1},
-        {5, 3, true, false, 0.6f}, {5, 7, true, true, 1}, {-2, 0, true, true, 0},
+        {0, 0, true, true, 0},     {0, 0, false, false, 0}, {5, 5, true, true, 1},
+        {5, 3, true, false, 0.6f}, {5, 7, true, true, 1},   {-2, 0, true, true, 0},
     };
     int level = 1;
     for (const auto& c : cases) {
@@ -184,6 +184,29 @@ TEST_F(PowerUps, TwoButtonsOnOneKindFillTheLowerFirstAndABossTakesNone) {
     ASSERT_TRUE(mg().Monster());
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(mg().isChipToBeCollected(*Button(i).Chip)) << "button " << i;
+}
+
+TEST_F(PowerUps, UnknownKindsBindNoButtonAndTheKnownOnesStillCharge) {
+    BuildAll();
+    WriteLevel(4, 1, LevelText(kBoard, 100, "1 2 101 19 3 4"));
+    Play(4, 1, 0, 7, true);
+    ASSERT_TRUE(RunUntil([&] { return !mg().LeftPanel->isMovingIn; }));
+    // Kind id and the button its chips fly to.
+    for (const auto [id, button] : {std::pair{1, 0}, {2, 1}, {3, 4}, {4, 5}}) {
+        const auto target = mg().isChipToBeCollected(*game().GetChipDataById(id));
+        ASSERT_TRUE(target) << "kind " << id;
+        EXPECT_EQ(target->buttonId, button) << "kind " << id;
+    }
+    // The unbound buttons show no chip on their disks, and the board plays and draws on.
+    for (const int i : {2, 3}) {
+        EXPECT_EQ(Button(i).Chip, nullptr);
+        EXPECT_EQ(Button(i).ResIcon->obj, nullptr);
+    }
+    EXPECT_NE(Button(4).ResIcon->obj, nullptr);
+    Click(*cell(0, 1));
+    Click(*cell(1, 1));
+    ASSERT_TRUE(RunUntil([&] { return FlyObjectsList.empty() && game().isBoardSettled(); }));
+    EXPECT_GE(Charge(0), 3);
 }
 
 TEST_F(PowerUps, TheHammerIsGivenBackByARightClickAndSpentOnAChip) {
