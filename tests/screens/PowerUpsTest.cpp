@@ -192,7 +192,7 @@ TEST_F(PowerUps, UnknownKindsBindNoButtonAndTheKnownOnesStillCharge) {
     Play(4, 1, 0, 7, true);
     ASSERT_TRUE(RunUntil([&] { return !mg().LeftPanel->isMovingIn; }));
     // Kind id and the button its chips fly to.
-    for (const auto [id, button] : {std::pair{1, 0}, {2, 1}, {3, 4}, {4, 5}}) {
+    for (const auto& [id, button] : {std::pair{1, 0}, {2, 1}, {3, 4}, {4, 5}}) {
         const auto target = mg().isChipToBeCollected(*game().GetChipDataById(id));
         ASSERT_TRUE(target) << "kind " << id;
         EXPECT_EQ(target->buttonId, button) << "kind " << id;
@@ -267,9 +267,9 @@ TEST_F(PowerUps, ThePotionTakesAChipAndItsFourNeighbours) {
     Click(*cell(1, 1));
     EXPECT_EQ(mg().Mode, 0);
     EXPECT_EQ(Charge(1), 0);
-    for (const auto [r, c] : {std::pair{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}})
+    for (const auto& [r, c] : {std::pair{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}})
         EXPECT_TRUE(Gone(cell(r, c))) << r << "," << c;
-    for (const auto [r, c] : {std::pair{0, 0}, {2, 2}, {3, 1}, {1, 3}})
+    for (const auto& [r, c] : {std::pair{0, 0}, {2, 2}, {3, 1}, {1, 3}})
         EXPECT_FALSE(Gone(cell(r, c))) << r << "," << c;
 }
 
@@ -286,9 +286,9 @@ TEST_F(PowerUps, TheBookTakesEveryChipOfThePickedKindWithoutScore) {
     Frame();
     EXPECT_EQ(mg().Mode, 0);
     EXPECT_EQ(Charge(5), 0);
-    for (const auto [r, c] : {std::pair{0, 0}, {0, 2}, {1, 1}})
+    for (const auto& [r, c] : {std::pair{0, 0}, {0, 2}, {1, 1}})
         EXPECT_TRUE(Gone(cell(r, c))) << r << "," << c;
-    for (const auto [r, c] : {std::pair{0, 1}, {2, 2}, {3, 3}})
+    for (const auto& [r, c] : {std::pair{0, 1}, {2, 2}, {3, 3}})
         EXPECT_FALSE(Gone(cell(r, c))) << r << "," << c;
     // They fall off the board as drops and score nothing.
     EXPECT_EQ(static_cast<int>(mg().Drops.size()), drops + 3);
