@@ -67,13 +67,14 @@ void TBossStandIn::Draw() const {
         State == 2 ? 1.0f - std::clamp((DeathTime - AppMilliSecs()) / float(kDeathTime), 0.f, 1.f) : 0.0f;
     const float a = 1.0f - sink;
     const float y = kY + 60 * sink;
-    // A hooded figure: body, head and two eyes, then its hit-point bar.
+    // A hooded figure: body, head and two eyes, and its hit-point bar above the head, clear of
+    // the bottom panel.
     Fill(40, 24, 56, a, kX - 70, y - 40, 140, 100);
     Fill(58, 36, 80, a, kX - 40, y - 80, 80, 50);
     Fill(255, 200, 60, a, kX - 24, y - 62, 12, 8);
     Fill(255, 200, 60, a, kX + 12, y - 62, 12, 8);
-    Fill(20, 10, 10, a, kX - 64, y + 66, 128, 10);
-    Fill(220, 40, 30, a, kX - 62, y + 68, 124 * ShownHitPoints / static_cast<float>(MaxHitPoints), 6);
+    Fill(20, 10, 10, a, kX - 64, y - 100, 128, 10);
+    Fill(220, 40, 30, a, kX - 62, y - 98, 124 * ShownHitPoints / static_cast<float>(MaxHitPoints), 6);
     plat::ResetPen();
 }
 

@@ -10,6 +10,7 @@
 #include "effects/Captions.h"
 #include "effects/ParticleImages.h"
 #include "effects/ParticleSpawn.h"
+#include "effects/StageBackdrops.h"
 #include "match3/M3BoardEffects.h"
 #include "match3/M3Drop.h"
 #include "match3/M3FlyObjects.h"
@@ -20,7 +21,6 @@
 #include "match3/M3SwapHint.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
-#include "screens/BackdropStandIn.h"
 #include "screens/BossStandIn.h"
 #include "screens/PowerUpObj.h"
 #include "screens/Profile.h"
@@ -161,7 +161,7 @@ void TMainGame::SetData(const std::shared_ptr<TM3Level>& level) {
 }
 
 bool TMainGame::isNeedToLoadBackground() const {
-    return !Background || CurrProfile->CurrStageID != LastLoadedStage;
+    return ::isNeedToLoadBackground(Background, LastLoadedStage, CurrProfile->CurrStageID);
 }
 
 void TMainGame::OnPrepare() {
@@ -201,17 +201,8 @@ void TMainGame::PrepareGame() {
 
 void TMainGame::PrepareBackground() {
     CurrProfile->CurrScreen = this;
-    const int stage = CurrProfile->CurrStageID;
-    if (isNeedToLoadBackground()) {
-        if (Background) Background->Free();
-        Background.reset();
-        // Only the five stages have a backdrop.
-        if (stage >= 1 && stage <= 5) {
-            Background = std::make_unique<TBackdropStandIn>(stage);
-            Background->Load();
-        }
-    }
-    LastLoadedStage = stage;
+    // Kept while the stage stays; only the five stages have one.
+    ::PrepareBackground(Background, LastLoadedStage, CurrProfile->CurrStageID);
 }
 
 void TMainGame::PrepareClearings() {
@@ -315,7 +306,7 @@ void TMainGame::OnDrawEnd() {
 }
 
 void TMainGame::DrawM3Game() {
-    if (Background) Background->Draw();
+    DrawBackground(Background);
     if (GameObj && Level) GameObj->draw();
     if (Hint && Hint->Draw()) Hint.reset();
 }

@@ -6,6 +6,7 @@
 #include "App/scene/UIImage.h"
 #include "App/scene/UIText.h"
 #include "App/shell/Screen.h"
+#include "effects/Background.h"
 #include "effects/ParticlePackage.h"
 #include "match3/M3Host.h"
 #include "screens/UIStar.h"
@@ -14,7 +15,6 @@
 #include <memory>
 #include <string>
 
-class TBackdropStandIn;
 class TBossStandIn;
 class TM3Level;
 class TPowerUpObj;
@@ -39,7 +39,7 @@ public:
 
     std::unique_ptr<TM3Game> GameObj;
     std::shared_ptr<TM3Level> Level;
-    std::unique_ptr<TBackdropStandIn> Background;
+    BackgroundRef Background;
     UIImageRef UpperPanel, LeftPanel, TimePanel, LifePanel, LowerPanel;
     std::array<std::shared_ptr<TPowerUpObj>, 6> PowerUp;
     UIImageRef TimeLine, LifeLine;

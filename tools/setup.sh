@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     libsdl2-dev libsdl2-mixer-dev libpng-dev libjpeg-dev zlib1g-dev libogg-dev libvorbis-dev
-    libfreetype-dev liblua5.1-0-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libfreetype-dev libcairo2-dev liblua5.1-0-dev libgtest-dev libgmock-dev libbenchmark-dev
     libegl-mesa0 libgl1-mesa-dri libegl1 fonts-dejavu-core
 )
 missing=()

@@ -36,7 +36,8 @@ TEST_F(DataLint, NoTwoNamesDifferOnlyInCase) {
 
 TEST_F(DataLint, TextFilesAreLatin1WithPlainLineEnds) {
     for (const auto& entry : fs::recursive_directory_iterator("Game")) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".txt" && ext != ".avo")) continue;
         std::string bytes;
         ASSERT_TRUE(plat::ReadBytes(entry.path().string(), bytes)) << entry.path();
         EXPECT_EQ(bytes.find('\r'), std::string::npos) << entry.path();

@@ -105,7 +105,7 @@ TEST_F(MainGameEnd, ThePickedCellOfAWonLevelDoesNotReachTheNext) {
     CheatsOn = 1;
     WriteLevel(1, 9, LevelText(kOneMoveWin));
     WriteLevel(1, 10, LevelText(kOneMoveWin));
-    Play(1, 9);
+    Play(1, 9, 0, 1, true);
     Click(*cell(0, 0));
     ASSERT_EQ(game().pTile, cell(0, 0));
     qvtest::PushPress(SDLK_w, SDL_SCANCODE_W);
@@ -125,7 +125,7 @@ TEST_F(MainGameEnd, ThePickedCellOfAWonLevelDoesNotReachTheNext) {
 
 TEST_F(MainGameEnd, ARestartMidSwapKeepsNoPair) {
     WriteLevel(1, 11, LevelText(kOneMoveWin));
-    Play(1, 11);
+    Play(1, 11, 0, 1, true);
     Click(*cell(1, 2));
     Click(*cell(2, 2));
     ASSERT_FALSE(game().pairsList.empty());
@@ -148,6 +148,20 @@ TEST_F(MainGameEnd, ALevelLoadedOverAnotherLandsItsFlightsFirst) {
     EXPECT_EQ(mg().Level->cols, 3);
     EXPECT_EQ(mg().Level->rows, 1);
     Frame(3);
+}
+
+TEST_F(MainGameEnd, TheLastBossWonEndsTheGameInTheMenu) {
+    WriteLevel(5, 23, LevelText(kOneMoveWin));
+    Play(5, 23, 0, 1, true);
+    ASSERT_TRUE(mg().Boss);
+    mg().Boss->Hit(10000);
+    RunToTheEnd();
+    EXPECT_EQ(LevelEndLog.summaries, 1);
+    EXPECT_EQ(CurrProfile->CurrStageID, 6);
+    EXPECT_EQ(CurrProfile->CurrLevelId, 1);
+    // Nothing is left to continue on: Play starts anew rather than entering a stage 6.
+    EXPECT_EQ(CurrProfile->CurrScreen, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Control.CurrScreen == MainMenu; }));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(MainGamePlay, AWonLevelPaysAdvancesAndStartsTheNext) {
 TEST_F(MainGamePlay, ATimedLevelIsLostAtTheTickThatFindsItsTimeUsedAndReplayed) {
     // Without moves the board would be stuck: the level is still to be cleared and has a move.
     WriteLevel(2, 5, LevelText({{"2 1", "2 1", "2 2", "2 1"}, {"1 3", "1 4", "1 5", "1 6"}}, 3));
-    Play(2, 5, 1);
+    Play(2, 5, 1, 1, true);
     EXPECT_TRUE(mg().TimePanel->isEnabled);
     std::vector<int> seconds;
     ASSERT_TRUE(RunUntil([&] {
@@ -67,22 +67,22 @@ TEST_F(MainGamePlay, ATimedLevelIsLostAtTheTickThatFindsItsTimeUsedAndReplayed) 
 
 TEST_F(MainGamePlay, TheRelaxedModeCountsPastItsTimeAndNeverLoses) {
     WriteLevel(2, 6, LevelText({{"2 1", "2 1", "2 2", "2 1"}, {"1 3", "1 4", "1 5", "1 6"}}, 2));
-    Play(2, 6, 0);
+    Play(2, 6, 0, 1, true);
     EXPECT_FALSE(mg().TimePanel->isEnabled);
-    Frame(6 * 63);
+    Frame(6 * 1000 / 32 + 2);
     EXPECT_EQ(mg().State, MG_NORMAL);
     EXPECT_GE(mg().Level->Seconds, 6);
 }
 
 TEST_F(MainGamePlay, AStuckBoardShowsTheCaptionThenLosesAfterThePause) {
     WriteLevel(1, 5, LevelText(kUnclearedStuck));
-    Play(1, 5);
+    Play(1, 5, 0, 1, true);
     ASSERT_TRUE(RunUntil([&] { return mg().State != MG_NORMAL; }, 10));
     EXPECT_EQ(mg().State, MG_NO_MORE_MOVES);
     const int pauseEnds = mg().NoMoreMovesTime;
     ASSERT_TRUE(RunUntil([&] { return mg().State != MG_NO_MORE_MOVES; }));
     EXPECT_GT(AppClock, pauseEnds);
-    EXPECT_LE(AppClock, pauseEnds + 16);
+    EXPECT_LE(AppClock, pauseEnds + 16 * delta);
     EXPECT_EQ(mg().State, MG_NO_MORE_MOVES_LOSE);
     ASSERT_TRUE(RunUntil([] { return LevelEndLog.loses > 0; }));
     EXPECT_EQ(LevelEndLog.lastLoseReason, LOSE_REASON_MOVES);
@@ -91,7 +91,7 @@ TEST_F(MainGamePlay, AStuckBoardShowsTheCaptionThenLosesAfterThePause) {
 TEST_F(MainGamePlay, TheMenuButtonLeavesForTheMainMenu) {
     WriteLevel(1, 2, LevelText(kOneMoveWin));
     Play(1, 2, 0, 1, true);
-    Frame(60); // the upper panel slides in
+    Frame(30); // the upper panel slides in
     const TUILightButton& button = *mg().MenuButton;
     ASSERT_GT(button.w, 0);
     ClickAt(button.x + button.w / 2.0f, button.y + button.h / 2.0f);

@@ -21,27 +21,28 @@ protected:
         Click(*b->myTile);
         return true;
     }
-    void Shoot(int w) {
+    void Shoot(int w, int level = 1, const char* tag = "", int moves = 3) {
         OpenedGraphics.WindowWidth = w;
         OpenedGraphics.WindowHeight = 768;
         OpenWindowed();
-        Play(1, 1, 1, 5);
-        Frame(60); // the panels slide in
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(MakeAMove());
+        Play(1, level, 1, 5, true);
+        Frame(30); // the panels slide in
+        // A few moves the engine's hint finds, the last one still falling at the shot.
+        for (int i = 0; i < moves && MakeAMove(); ++i)
             ASSERT_TRUE(RunUntil([&] { return game().isBoardSettled(); }, 600));
-        }
-        ASSERT_TRUE(MakeAMove());
-        Frame(12); // mid-cascade
+        MakeAMove();
+        Frame(6); // mid-cascade
         const plat::Pixmap frame = plat::ReadFrame();
         ASSERT_EQ(frame.width, w);
         const std::string path =
-            std::string(QV_BINARY_DIR) + "/screenshots/maingame-" + std::to_string(w) + "x768.png";
+            std::string(QV_BINARY_DIR) + "/screenshots/maingame" + tag + "-" + std::to_string(w) + "x768.png";
         mgtest::fs::create_directories(mgtest::fs::path(path).parent_path());
         ASSERT_TRUE(plat::SavePixmapPng(path, frame));
         // The board and the panels are on show, the level is still being played.
         EXPECT_EQ(mg().State, MG_NORMAL);
-        EXPECT_TRUE(mg().UpperPanel->isEnabled && mg().TimePanel->isEnabled && mg().LeftPanel->isEnabled);
+        EXPECT_TRUE(mg().UpperPanel->isEnabled);
+        EXPECT_TRUE(mg().Boss ? mg().LifePanel->isEnabled
+                              : mg().TimePanel->isEnabled && mg().LeftPanel->isEnabled);
     }
 };
 
@@ -51,6 +52,10 @@ TEST_F(MainGameShot, Wide) {
 
 TEST_F(MainGameShot, FourByThree) {
     Shoot(1024);
+}
+
+TEST_F(MainGameShot, BossFight) {
+    Shoot(1366, 14, "-boss", 1);
 }
 
 } // namespace

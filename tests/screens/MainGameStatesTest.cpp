@@ -134,7 +134,9 @@ TEST_F(MainGameStates, BossLevelsHaveTheirBossAndBoardPlace) {
         const float top = mg().Level->GetTileByPosition(0, 0)->actDrawY;
         const float bottom = mg().Level->GetTileByPosition(mg().Level->rows - 1, 0)->actDrawY;
         EXPECT_NEAR((top + bottom) / 2, c.centreY, 1);
-        if (c.boss) EXPECT_EQ(CurrProfile->HitPoints, CurrProfile->MaxHitPoints);
+        if (c.boss) {
+            EXPECT_EQ(CurrProfile->HitPoints, CurrProfile->MaxHitPoints);
+        }
     }
 }
 
@@ -216,6 +218,19 @@ TEST_F(MainGameStates, TheDeveloperKeysNeedTheCheatsSwitch) {
     qvtest::PushPress(SDLK_w, SDL_SCANCODE_W);
     Frame();
     EXPECT_EQ(mg().State, MG_LOSE);
+}
+
+TEST_F(MainGameStates, TheBackdropIsKeptWithinAStageAndBuiltAnewForTheNext) {
+    for (const auto& [stage, level] : {std::pair{1, 1}, {1, 2}, {2, 1}})
+        WriteLevel(stage, level, LevelText(kSmall));
+    EnterAtOnce(1, 1);
+    const TBackground* const first = mg().Background.get();
+    ASSERT_TRUE(first);
+    EnterAtOnce(1, 2);
+    EXPECT_EQ(mg().Background.get(), first);
+    EnterAtOnce(2, 1);
+    EXPECT_NE(mg().Background.get(), first);
+    EXPECT_EQ(mg().LastLoadedStage, 2);
 }
 
 } // namespace

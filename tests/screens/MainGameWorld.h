@@ -1,16 +1,17 @@
 #pragma once
-// The game booted once per test program, headless in a 1366x768 window on a copy of its data,
+// The game booted once per test program, headless in a small wide window on a copy of its data,
 // with a hand-driven clock: tests write their own small levels into that copy, put the profile
 // on them and enter the main game through the real screen change.
 #include "App/base/FrameTime.h"
 #include "App/config/RegVars.h"
 #include "App/config/Switches.h"
 #include "App/image/Mouse.h"
+#include "App/image/VirtualScreen.h"
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
+#include "App/shell/LoadingScreen.h"
 #include "App/shell/MenuHooks.h"
-#include "App/shell/StandIns.h"
 #include "effects/CaptionsLoader.h"
 #include "match3/M3FlyObjects.h"
 #include "match3/M3Game.h"
@@ -23,9 +24,6 @@
 #include "screens/BossStandIn.h"
 #include "screens/LevelEndStandIns.h"
 #include "screens/MainGame.h"
-#include "screens/MainMenu.h"
-#include "screens/Options.h"
-#include "screens/PickModeStandIn.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
@@ -86,29 +84,36 @@ protected:
         plat::SetClockForTests([] { return now; });
         SetBootObjects({[] {
                             CreateMainGameScreen();
-                            CreateMainMenuScreen();
-                            CreateOptionsPopUp();
                             CreateProfilesPopUp();
-                            CreatePickModeStandIn();
                             CreateCaptionsLoader().release();
                         },
                         {}});
-        SetMenuHooks({{}, PrepareMenuTown});
         BootGlobals({"", "software", false});
         PrepareApplication();
         Control.Setup();
+        // A small window of the wide shape keeps the frames cheap; the pictures' test opens
+        // the real sizes.
+        OpenedGraphics.WindowWidth = 683;
+        OpenedGraphics.WindowHeight = 384;
+        OpenWindowed();
         // A frame of exactly 16 ms makes FrameDelta exactly 1 (and 32 ms exactly 2).
         DeltaTime->SetFPS(62.5f);
-        for (int i = 0; i < 20000 && Control.CurrScreen != MainMenu; ++i)
-            Step(1);
-        ASSERT_EQ(Control.CurrScreen, MainMenu) << "the loading never ended";
+        // Everything the loading screen sets up, without its frames; then the main menu.
+        int steps = 0;
+        while (LoadNextStep() != 1)
+            ASSERT_LT(++steps, 20000) << "the loading never ended";
+        Control.PrepareScreen(MainMenu);
+        Control.SetCurrScreenInstantly(MainMenu);
+        Step(1);
     }
 
     void SetUp() override {
         ASSERT_TRUE(TheMainGame);
         LevelEndLog = {};
         CheatsOn = 0;
-        delta = 1;
+        // Two frame units a frame halves the frames a level takes; the tables that time the
+        // states run at 1 as well.
+        delta = 2;
         auto profile = std::make_shared<TProfile>();
         profile->Name = "TESTER";
         profile->Town = CreateTown();
@@ -200,7 +205,7 @@ protected:
     inline static bool booted = false;
     inline static int now = 100000;
     inline static std::string* root = nullptr;
-    int delta = 1;
+    int delta = 2;
 };
 
 } // namespace mgtest

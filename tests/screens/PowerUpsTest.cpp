@@ -162,7 +162,8 @@ TEST_F(PowerUps, DestroyedChipsFlyToTheirButtonAndTheNeedChargesIt) {
     EXPECT_EQ(Button(0).ActivePer, 0);
     EXPECT_EQ(Button(0).dActivePer, 1);
     Frame(10);
-    EXPECT_NEAR(Button(0).ActivePer, 0.1f, 1e-4);
+    // The glow lasts 100 frame units.
+    EXPECT_NEAR(Button(0).ActivePer, 0.01f * 10 * static_cast<float>(delta), 1e-4);
     // Full: no chip flies to it, and a late arrival is wasted.
     EXPECT_FALSE(mg().isChipToBeCollected(*Button(0).Chip));
     mg().AddPowerUpCollect(0);
