@@ -240,6 +240,12 @@ TEST_F(PowerUps, TheHammerIsGivenBackByARightClickAndSpentOnAChip) {
     EXPECT_TRUE(Gone(cell(2, 2)));
     EXPECT_FALSE(Gone(cell(2, 1)));
     EXPECT_EQ(Button(0).isActivated, 0);
+    // The next preparation saves the charges: the spent hammer's and the potion's kept one.
+    EnterAtOnce(4, 1);
+    EXPECT_NE(SavedProfile().find("PowerUps{\n\tPowerUp1 = 0\n\tPowerUp2 = 10\n"), std::string::npos)
+        << SavedProfile();
+    EXPECT_EQ(Button(0).isActivated, 0);
+    EXPECT_EQ(Button(1).isActivated, 1);
 }
 
 TEST_F(PowerUps, GivenBackOnItsOwnButtonAHeldPressDoesNotFireItAgain) {
