@@ -8,6 +8,7 @@
 #include "screens/TownStandIn.h"
 
 #include "tests/screens/MainGameWorld.h"
+#include "tests/support/CueRecorder.h"
 
 #include <cmath>
 
@@ -156,8 +157,10 @@ TEST_F(PowerUps, DestroyedChipsFlyToTheirButtonAndTheNeedChargesIt) {
         mg().AddPowerUpCollect(0);
     EXPECT_EQ(Button(0).isActivated, 0);
     EXPECT_TRUE(mg().isChipToBeCollected(*Button(0).Chip));
+    cues::Reset();
     mg().AddPowerUpCollect(0);
     EXPECT_EQ(Charge(0), 10);
+    EXPECT_EQ(cues::Count("SfxPowerUpCharged"), 1);
     EXPECT_EQ(Button(0).isActivated, 1);
     EXPECT_EQ(Button(0).ActivePer, 0);
     EXPECT_EQ(Button(0).dActivePer, 1);
@@ -234,9 +237,11 @@ TEST_F(PowerUps, TheHammerIsGivenBackByARightClickAndSpentOnAChip) {
 
     ClickButton(0);
     ASSERT_EQ(mg().Mode, 1);
+    cues::Reset();
     Click(*cell(2, 2));
     EXPECT_EQ(mg().Mode, 0);
     EXPECT_EQ(Charge(0), 0);
+    EXPECT_EQ(cues::Count("SfxHammer"), 1);
     EXPECT_TRUE(Gone(cell(2, 2)));
     EXPECT_FALSE(Gone(cell(2, 1)));
     EXPECT_EQ(Button(0).isActivated, 0);
@@ -271,9 +276,11 @@ TEST_F(PowerUps, ThePotionTakesAChipAndItsFourNeighbours) {
     ClickButton(1);
     ASSERT_EQ(mg().Mode, 2);
     EXPECT_EQ(Charge(1), 10);
+    cues::Reset();
     Click(*cell(1, 1));
     EXPECT_EQ(mg().Mode, 0);
     EXPECT_EQ(Charge(1), 0);
+    EXPECT_EQ(cues::Count("SfxPotion"), 1);
     for (const auto& [r, c] : {std::pair{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}})
         EXPECT_TRUE(Gone(cell(r, c))) << r << "," << c;
     for (const auto& [r, c] : {std::pair{0, 0}, {2, 2}, {3, 1}, {1, 3}})
@@ -293,6 +300,7 @@ TEST_F(PowerUps, TheBookTakesEveryChipOfThePickedKindWithoutScore) {
     Frame();
     EXPECT_EQ(mg().Mode, 0);
     EXPECT_EQ(Charge(5), 0);
+    EXPECT_EQ(cues::Count("SfxDeletePicked"), 1);
     for (const auto& [r, c] : {std::pair{0, 0}, {0, 2}, {1, 1}})
         EXPECT_TRUE(Gone(cell(r, c))) << r << "," << c;
     for (const auto& [r, c] : {std::pair{0, 1}, {2, 2}, {3, 3}})
@@ -306,7 +314,9 @@ TEST_F(PowerUps, TheBookTakesEveryChipOfThePickedKindWithoutScore) {
 
 TEST_F(PowerUps, TheAmuletStrikesEveryChipOfASmallBoard) {
     PlayCharged(kFiveChips);
+    cues::Reset();
     ClickButton(2);
+    EXPECT_EQ(cues::Count("SfxAmuleth"), 1);
     EXPECT_EQ(Charge(2), 0);
     EXPECT_EQ(mg().Mode, 0);
     EXPECT_EQ(mg().Bolts.size(), 5u);
@@ -315,19 +325,21 @@ TEST_F(PowerUps, TheAmuletStrikesEveryChipOfASmallBoard) {
 
 TEST_F(PowerUps, TheShieldSendsFiveBombsAndLocksTheButtonsMeanwhile) {
     PlayCharged(kBoard);
-    const int start = AppMilliSecs();
+    cues::Reset();
     ClickButton(3);
+    EXPECT_EQ(cues::Count("SfxShield"), 1);
     EXPECT_EQ(Charge(3), 0);
-    std::vector<int> delays;
+    std::vector<int> starts;
     for (const auto& o : FlyObjectsList)
         if (const auto* bomb = dynamic_cast<const TFlyBomb*>(o.get())) {
-            delays.push_back(bomb->StartTime - start);
+            starts.push_back(bomb->StartTime);
             EXPECT_EQ(bomb->x1, Button(3).GetPwrX());
             EXPECT_EQ(bomb->FlyTime, 1500);
         }
-    ASSERT_EQ(delays.size(), 5u);
-    for (std::size_t k = 1; k < delays.size(); ++k)
-        EXPECT_EQ(delays[k] - delays[k - 1], 150);
+    ASSERT_EQ(starts.size(), 5u);
+    // One bomb every 150 ms.
+    for (std::size_t k = 1; k < starts.size(); ++k)
+        EXPECT_EQ(starts[k] - starts[k - 1], 150);
     ASSERT_TRUE(IsFlyBombActive());
     ClickButton(0);
     EXPECT_EQ(mg().Mode, 0);
@@ -337,7 +349,9 @@ TEST_F(PowerUps, TheShieldSendsFiveBombsAndLocksTheButtonsMeanwhile) {
 
 TEST_F(PowerUps, TheCrystalShufflesEveryChipAndWaitsForTheFlights) {
     PlayCharged(kBoard);
+    cues::Reset();
     ClickButton(4);
+    EXPECT_EQ(cues::Count("SfxCristal"), 1);
     EXPECT_EQ(Charge(4), 0);
     EXPECT_EQ(mg().Mode, 5);
     EXPECT_EQ(CountFlights<TFlyOutAndFlyInChip>(), 16);
