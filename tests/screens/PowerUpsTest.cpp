@@ -130,6 +130,41 @@ TEST_F(PowerUps, ALockedPowerUpNeitherFiresNorCharges) {
     EXPECT_FALSE(mg().isChipToBeCollected(*Button(1).Chip));
 }
 
+TEST_F(PowerUps, ALockedButtonShowsItsLockAndAChargingOneFillsFromTheBottom) {
+    // The summed colour of a small patch of the last frame around a design point.
+    const auto patch = [&](float x, float y) {
+        const plat::Pixmap frame = plat::ReadFrame();
+        const auto [px, py] = Px(x, y);
+        int sum = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const std::uint32_t p = frame.at(px + dx, py + dy);
+                sum += static_cast<int>((p >> 16) & 255) + static_cast<int>((p >> 8) & 255) +
+                       static_cast<int>(p & 255);
+            }
+        return sum;
+    };
+    const auto look = [&](bool built, int hammerCharge) {
+        CurrProfile->Town = CreateTown();
+        if (built) CurrProfile->Town->AddObject(GetTownObject(4));
+        Charge(0) = hammerCharge;
+        WriteLevel(4, built ? 2 : 3, LevelText(kBoard));
+        Play(4, built ? 2 : 3, 0, 7, true);
+        EXPECT_TRUE(RunUntil([&] { return !mg().LeftPanel->isMovingIn; }));
+        Frame();
+        const TPowerUpObj& potion = Button(1);
+        const TPowerUpObj& hammer = Button(0);
+        return std::array<int, 3>{patch(potion.x + 70, potion.y + 52), patch(hammer.x + 35, hammer.y + 90),
+                                  patch(hammer.x + 35, hammer.y + 15)};
+    };
+    const std::array<int, 3> locked = look(false, 0);
+    const std::array<int, 3> open = look(true, 5);
+    EXPECT_GT(std::abs(locked[0] - open[0]), 500) << "the lock over the potion";
+    // Half charged: the lower half of the hammer shows its normal picture, the upper not yet.
+    EXPECT_GT(std::abs(locked[1] - open[1]), 500) << "the filled bottom";
+    EXPECT_EQ(locked[2], open[2]) << "the empty top";
+}
+
 TEST_F(PowerUps, DestroyedChipsFlyToTheirButtonAndTheNeedChargesIt) {
     BuildAll();
     WriteLevel(4, 1, LevelText(kBoard));
