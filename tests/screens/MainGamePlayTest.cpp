@@ -13,7 +13,7 @@ class MainGamePlay : public mgtest::World {};
 TEST_F(MainGamePlay, AWonLevelPaysAdvancesAndStartsTheNext) {
     WriteLevel(1, 3, LevelText(kOneMoveWin));
     CurrProfile->Cash = 120;
-    Play(1, 3);
+    Play(1, 3, 0, 1, true);
     EXPECT_EQ(mg().LevelText->Text, "1 - 3 ");
     Frame();
     EXPECT_EQ(game().UnclearedTiles, 2);
@@ -33,8 +33,8 @@ TEST_F(MainGamePlay, AWonLevelPaysAdvancesAndStartsTheNext) {
     // The save holds the pay with the advance.
     EXPECT_NE(SavedProfile().find("\tLevel = 4\n"), std::string::npos) << SavedProfile();
     EXPECT_NE(SavedProfile().find("\tScore = " + std::to_string(score) + "\n"), std::string::npos);
-    // The next level is prepared behind the screen change.
-    ASSERT_TRUE(RunUntil([&] { return Control.CurrScreen == TheMainGame; }));
+    // The next level is prepared behind the screen change, at its switch.
+    ASSERT_TRUE(RunUntil([&] { return mg().Level && mg().LevelText->Text == "1 - 4 "; }));
     EXPECT_EQ(mg().State, MG_BEGIN);
     EXPECT_EQ(mg().LevelText->Text, "1 - 4 ");
     EXPECT_EQ(mg().Level->Score, 0);

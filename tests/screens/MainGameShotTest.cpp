@@ -21,12 +21,12 @@ protected:
         Click(*b->myTile);
         return true;
     }
-    void Shoot(int w, int level = 1, const char* tag = "", int moves = 3) {
+    void Shoot(int w, int level = 1, const char* tag = "", int moves = 1) {
         OpenedGraphics.WindowWidth = w;
         OpenedGraphics.WindowHeight = 768;
         OpenWindowed();
         Play(1, level, 1, 5, true);
-        Frame(30); // the panels slide in
+        Frame(25); // the panels slide in
         // A few moves the engine's hint finds, the last one still falling at the shot.
         for (int i = 0; i < moves && MakeAMove(); ++i)
             ASSERT_TRUE(RunUntil([&] { return game().isBoardSettled(); }, 600));
@@ -55,7 +55,7 @@ TEST_F(MainGameShot, FourByThree) {
 }
 
 TEST_F(MainGameShot, BossFight) {
-    Shoot(1366, 14, "-boss", 1);
+    Shoot(1366, 14, "-boss");
 }
 
 } // namespace
