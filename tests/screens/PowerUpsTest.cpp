@@ -394,6 +394,26 @@ TEST_F(PowerUps, TheCrystalShufflesEveryChipAndWaitsForTheFlights) {
     EXPECT_TRUE(FlyObjectsList.empty());
 }
 
+TEST_F(PowerUps, TheFunctionKeysChargeAButtonOnlyWithTheCheatsSwitch) {
+    BuildAll();
+    WriteLevel(4, 1, LevelText(kBoard));
+    Play(4, 1, 0, 7, true);
+    ASSERT_TRUE(RunUntil([&] { return !mg().LeftPanel->isMovingIn; }));
+    qvtest::PushPress(SDLK_F3, SDL_SCANCODE_F3);
+    Frame();
+    EXPECT_EQ(Button(2).isActivated, 0);
+    CheatsOn = 1;
+    qvtest::PushPress(SDLK_F3, SDL_SCANCODE_F3);
+    Frame();
+    CheatsOn = 0;
+    EXPECT_EQ(Button(2).isActivated, 1);
+    EXPECT_EQ(Button(2).dActivePer, 1);
+    for (const int i : {0, 1, 3, 4, 5})
+        EXPECT_EQ(Button(i).isActivated, 0) << "button " << i;
+    ClickButton(2);
+    EXPECT_EQ(mg().Bolts.size(), 12u);
+}
+
 TEST_F(PowerUps, AFinishedLevelSpendsNoCharge) {
     const struct {
         const char* how;
