@@ -18,9 +18,6 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "screens/MainGame.h"
-#include "screens/MainMenu.h"
-#include "screens/Options.h"
-#include "screens/PickModeStandIn.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
@@ -60,14 +57,10 @@ struct Level {
         const QuietStdout quiet;
         SetBootObjects({[] {
                             CreateMainGameScreen();
-                            CreateMainMenuScreen();
-                            CreateOptionsPopUp();
                             CreateProfilesPopUp();
-                            CreatePickModeStandIn();
                             CreateCaptionsLoader().release();
                         },
                         {}});
-        SetMenuHooks({{}, PrepareMenuTown});
         const char* const renderer = std::getenv("QV_BENCH_RENDERER");
         BootGlobals({"", renderer ? renderer : "", false});
         OpenedGraphics.WindowWidth = 1366;
