@@ -22,7 +22,7 @@
 #include "platform/Draw.h"
 #include "platform/Random.h"
 #include "screens/Monster.h"
-#include "screens/PowerUpButtonStandIn.h"
+#include "screens/PowerUpObj.h"
 #include "screens/Profile.h"
 #include "screens/Profiles.h"
 
@@ -106,6 +106,7 @@ void TMainGame::SetupUI() {
 
 void TMainGame::SetupPowerUps() {
     const std::string gui = GetBaseDir() + "gfx/gui/mainGame/";
+    LoadPowerUpImages();
     for (int i = 0; i < 6; ++i)
         PowerUp[static_cast<std::size_t>(i)] = CreatePowerUpObj(i, gui + "PowerUp" + std::to_string(i), 0,
                                                                 static_cast<float>(106 * i), LeftPanel.get());
@@ -241,6 +242,8 @@ void TMainGame::PreparePowerUps() {
     for (const auto& button : PowerUp) {
         button->Prepare();
         button->Deactivate();
+        // A full charge is ready at once, but only for a power-up the town already has.
+        if (button->isFull() && button->isAvailable()) button->ActivateBack();
     }
 }
 

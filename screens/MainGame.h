@@ -17,7 +17,7 @@
 
 class TM3Level;
 class TMonster;
-class TPowerUpButtonStandIn;
+class TPowerUpObj;
 
 // States of a level.
 enum : int {
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<TM3Level> Level;
     BackgroundRef Background;
     UIImageRef UpperPanel, LeftPanel, TimePanel, LifePanel, LowerPanel;
-    std::array<std::shared_ptr<TPowerUpButtonStandIn>, 6> PowerUp;
+    std::array<std::shared_ptr<TPowerUpObj>, 6> PowerUp;
     UIImageRef TimeLine, LifeLine;
     std::array<UIStarRef, 3> Star;
     UILightButtonRef MenuButton;
@@ -115,6 +115,14 @@ public:
     TM3BoltList& Lightnings() override { return Bolts; }
     TM3BoltList& LightningsAtEnd() override { return BoltsAtEnd; }
 
+    // ---- the power-ups (MainGamePowerUps.cpp)
+    // The click on a charged button: a target mode for the hammer, the potion and the book, the
+    // effect at once for the others. Only in play, and only for a power-up the town has.
+    void UsePowerUp(int index);
+    // The waiting mode is given up: its cursor flies back to its button, which is ready again.
+    void ReverseMode();
+    void RevealPowerUp(int index) { ReversePowerUpNow(index); }
+
     // ---- the board's build-up and tear-down flights (MainGameFlights.cpp)
     void Begin_One();
     void Begin_Two();
@@ -152,6 +160,13 @@ private:
     void UpdateState_NO_MORE_MOVES_LOSE();
     void UpdateNoMoves();
     void UpdateMode();
+    void Update_MODE_Hammer();
+    void Update_MODE_Potion();
+    void Update_MODE_Shuffle();
+    void Update_MODE_DeletePicked();
+    void UseAmulet();
+    void UseShield();
+    void UseCrystal();
     void UpdateTime();
     void UpdateHint();
     void UpdateBar(const UIImageRef& bar);

@@ -24,7 +24,7 @@
 #include "screens/InGameMenu.h"
 #include "screens/LosePopUp.h"
 #include "screens/Monster.h"
-#include "screens/PowerUpButtonStandIn.h"
+#include "screens/PowerUpObj.h"
 #include "screens/Summary.h"
 #include "screens/Profile.h"
 
@@ -137,13 +137,43 @@ void TMainGame::UpdateNoMoves() {
 void TMainGame::UpdateMode() {
     if (Boss && Boss->State == 2) return;
     if (Mode == 1 || Mode == 2 || Mode == 6) {
-        // The power-up modes are the power-ups' own; a right click gives the mode up.
-        if (Mouse.rightPressed) SetMode(0);
-        return;
+        TPowerUpObj& button = *PowerUp[static_cast<std::size_t>(Mode - 1)];
+        if (Mouse.rightPressed) {
+            ReverseMode();
+            SetMode(0);
+            return;
+        }
+        if (Mouse.leftPressed && button.isOverAlways()) {
+            // Given back on its own button: the charge was never spent. The flush also
+            // forgets the held button, so its release is no click.
+            button.ActivateBack();
+            SetMode(0);
+            plat::FlushMouse();
+            Mouse.clear();
+            return;
+        }
     }
-    if (Mode != 0) return;
-    GameObj->CONTROL_INTERFACE();
-    if (BoardEffectsList.empty() && GameObj->isBoardSettled() && GameObj->UnclearedTiles == 0 && !Boss) WIN();
+    switch (Mode) {
+    case 0:
+        GameObj->CONTROL_INTERFACE();
+        if (BoardEffectsList.empty() && GameObj->isBoardSettled() && GameObj->UnclearedTiles == 0 && !Boss)
+            WIN();
+        break;
+    case 1:
+        Update_MODE_Hammer();
+        break;
+    case 2:
+        Update_MODE_Potion();
+        break;
+    case 5:
+        Update_MODE_Shuffle();
+        break;
+    case 6:
+        Update_MODE_DeletePicked();
+        break;
+    default:
+        break;
+    }
 }
 
 void TMainGame::UpdateTime() {
@@ -375,20 +405,8 @@ void TMainGame::AddCash(int) {
     if (Level) Level->Cash += 1;
 }
 
-std::optional<TM3CollectTarget> TMainGame::isChipToBeCollected(const TM3ChipData&) {
-    // Charging belongs to the power-ups, which collect nothing yet.
-    return std::nullopt;
-}
-
 TM3Monster* TMainGame::Monster() {
     return Boss;
-}
-
-void TMainGame::AddPowerUpCollect(int) {}
-
-void TMainGame::ReversePowerUpNow(int pwrId) {
-    if (pwrId >= 0 && pwrId < static_cast<int>(PowerUp.size()))
-        PowerUp[static_cast<std::size_t>(pwrId)]->ActivateBack();
 }
 
 // ---- keys and the menu button
@@ -404,6 +422,8 @@ void TMainGame::Interface() {
     if (plat::KeyHits('L') && State == MG_NORMAL) LOSE();
     if (plat::KeyHits(plat::VkSpace) && Boss) Boss->AtackEffect();
     if (plat::KeyHits('M') && Boss) Boss->Hit(10000);
+    for (int i = 0; i < static_cast<int>(PowerUp.size()); ++i)
+        if (plat::KeyHits(plat::VkF1 + i)) PowerUp[static_cast<std::size_t>(i)]->Activate();
     if (plat::KeyHits('H')) ShowHint();
     if (plat::KeyHits('R')) ShowReds(2000);
     if (plat::KeyHits('J')) ShowLights();

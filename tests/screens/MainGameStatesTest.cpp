@@ -4,7 +4,7 @@
 
 #include "App/config/Tunables.h"
 #include "match3/M3Data.h"
-#include "screens/PowerUpButtonStandIn.h"
+#include "screens/PowerUpObj.h"
 
 #include <array>
 #include <iterator>
@@ -189,7 +189,7 @@ TEST_F(MainGameStates, ButtonsBindOnlyKnownKindsOfShortOrStrangeLists) {
         WriteLevel(3, 4, LevelText({{"1 1", "1 2", "1 1"}, {"1 2", "1 1", "1 2"}}, 100, c.chips));
         EnterAtOnce(3, 4);
         for (std::size_t i = 0; i < 6; ++i) {
-            const TM3ChipData* const kind = mg().PowerUp[i]->MyChip;
+            const TM3ChipData* const kind = mg().PowerUp[i]->Chip;
             EXPECT_EQ(kind ? kind->id : 0, c.bound[i]) << "button " << i;
         }
         Frame(3);
