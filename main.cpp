@@ -1,60 +1,15 @@
-// The program is the game library; this file hands control to it, naming the objects of the
-// subsystems above the framework in the boot's creation order.
+// The program is the game library; this file hands control to it with the game's own screens,
+// popups and loaders, which the framework below them cannot name.
 #include "App/shell/Boot.h"
-#include "App/shell/MenuHooks.h"
-#include "App/shell/ProfileHooks.h"
-#include "effects/CaptionsLoader.h"
 #include "platform/Files.h"
 #include "platform/System.h"
-#include "screens/Credits.h"
-#include "screens/EnterName.h"
-#include "screens/MainGame.h"
-#include "screens/MainMenu.h"
-#include "screens/MonstersLoader.h"
-#include "screens/Options.h"
-#include "screens/InGameMenu.h"
-#include "screens/LosePopUp.h"
-#include "screens/PickMode.h"
-#include "screens/Profiles.h"
-#include "screens/ScreenStandIns.h"
-#include "screens/Scores.h"
-#include "screens/Splash.h"
-#include "screens/Summary.h"
-#include "screens/YesOrNo.h"
+#include "screens/GameBoot.h"
 
 #include <unistd.h>
-
-namespace {
-// Made once and never destroyed, like every screen and loader: they live until the process
-// ends, and the loader list they sit in may go first at exit.
-TCaptionsLoader* TheCaptionsLoader = nullptr;
-TMonsterLoader* TheMonsterLoader = nullptr;
-} // namespace
 
 int main() {
     // Every relative game path starts in the program's own folder.
     if (::chdir(plat::ProgramFolder().c_str()) != 0) plat::FailRead();
-    SetBootObjects({[] {
-                        CreateMainGameScreen();
-                        CreateMainMenuScreen();
-                        CreateStoryAndTownStandIns();
-                        CreateOptionsPopUp();
-                        CreateProfilesPopUp();
-                        CreateEnterNamePopUp();
-                        CreateYesOrNoPopUp();
-                        CreateScoresPopUp();
-                        CreateSummaryPopUp();
-                        CreatePickModePopUp();
-                        CreateLosePopUp();
-                        CreateInGameMenuPopUp();
-                        TheCaptionsLoader = CreateCaptionsLoader().release();
-                    },
-                    [] {
-                        CreateCreditsScreen();
-                        // "MonstersLoader" follows the dialogs.
-                        TheMonsterLoader = CreateMonsterLoader().release();
-                    }});
-    SetMenuHooks({RunTheSplash, PrepareMenuTown});
-    SetProfileHooks({[] { Profiles->LoadProfiles(); }, [] { Profiles->Save(); }});
+    SetGameBoot();
     AppMain();
 }

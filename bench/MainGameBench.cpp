@@ -9,7 +9,6 @@
 #include "App/shell/Crosser.h"
 #include "App/shell/MenuHooks.h"
 #include "bench/BenchSupport.h"
-#include "effects/CaptionsLoader.h"
 #include "effects/EffectRecipes.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
@@ -17,6 +16,7 @@
 #include "match3/M3Tile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "screens/GameBoot.h"
 #include "screens/MainGame.h"
 #include "screens/MainMenu.h"
 #include "screens/Profile.h"
@@ -56,13 +56,7 @@ struct Level {
         fs::current_path(fs::path(QV_GAME_DIR).parent_path());
         plat::SetClockForTests([] { return Now; });
         const QuietStdout quiet;
-        SetBootObjects({[] {
-                            CreateMainGameScreen();
-                            CreateMainMenuScreen();
-                            CreateProfilesPopUp();
-                            CreateCaptionsLoader().release();
-                        },
-                        {}});
+        SetBootObjects(GameBootObjects());
         const char* const renderer = std::getenv("QV_BENCH_RENDERER");
         BootGlobals({"", renderer ? renderer : "", false});
         OpenedGraphics.WindowWidth = 1366;

@@ -10,7 +10,6 @@
 #include "App/shell/Boot.h"
 #include "App/shell/Control.h"
 #include "App/shell/Crosser.h"
-#include "App/shell/MenuHooks.h"
 #include "App/shell/LoadingScreen.h"
 #include "App/shell/MenuHooks.h"
 #include "effects/CaptionsLoader.h"
@@ -24,6 +23,7 @@
 #include "platform/Window.h"
 #include "screens/Credits.h"
 #include "screens/EnterName.h"
+#include "screens/GameBoot.h"
 #include "screens/InGameMenu.h"
 #include "screens/LosePopUp.h"
 #include "screens/MainGame.h"
@@ -96,25 +96,7 @@ protected:
         ::setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
         plat::SetClockForTests([] { return now; });
         // As the program's entry makes them.
-        SetBootObjects({[] {
-                            CreateMainGameScreen();
-                            CreateMainMenuScreen();
-                            CreateStoryAndTownStandIns();
-                            CreateOptionsPopUp();
-                            CreateProfilesPopUp();
-                            CreateEnterNamePopUp();
-                            CreateYesOrNoPopUp();
-                            CreateScoresPopUp();
-                            CreateSummaryPopUp();
-                            CreatePickModePopUp();
-                            CreateLosePopUp();
-                            CreateInGameMenuPopUp();
-                            CreateCaptionsLoader().release();
-                        },
-                        [] {
-                            CreateCreditsScreen();
-                            CreateMonsterLoader().release();
-                        }});
+        SetBootObjects(GameBootObjects());
         BootGlobals({"", "software", false});
         PrepareApplication();
         Control.Setup();

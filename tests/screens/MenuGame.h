@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "screens/Credits.h"
 #include "screens/EnterName.h"
+#include "screens/GameBoot.h"
 #include "screens/MainMenu.h"
 #include "screens/Options.h"
 #include "screens/PickMode.h"
@@ -60,7 +61,8 @@ protected:
     static std::string user(const std::string& relative) { return "share/Quorvane II/" + relative; }
     std::string userFile(const std::string& relative) const { return ReadAll(dir / user(relative)); }
 
-    // As the program's entry does, then frames until the main menu is current and at rest.
+    // The menus without the level screens and the story, with the program's own hooks, then
+    // frames until the main menu is current and at rest.
     void Boot() {
         SetBootObjects({[] {
                             CreateMainMenuScreen();
@@ -72,8 +74,7 @@ protected:
                             CreatePickModePopUp();
                         },
                         [] { CreateCreditsScreen(); }});
-        SetMenuHooks({RunTheSplash, PrepareMenuTown});
-        SetProfileHooks({[] { Profiles->LoadProfiles(); }, [] { Profiles->Save(); }});
+        SetGameHooks();
         BootGlobals({"", "", false});
         PrepareApplication();
         Control.Setup();
