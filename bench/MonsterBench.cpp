@@ -51,8 +51,9 @@ void DrawMonster(benchmark::State& state, const char* renderer) {
     const bool withBoss = state.range(0) > 0;
     for (auto _ : state) {
         // A renderer may only queue the draws: the frame is cleared and shown each time, and
-        // the run without a boss measures what that costs alone.
-        plat::Clear(20, 30, 40);
+        // the run without a boss measures what that costs alone. The background changes every
+        // frame, so nothing is skipped as drawn already.
+        plat::Clear(20, 30, 40 + (drawn & 1));
         if (withBoss) {
             boss->UpdateZatrzas();
             boss->Draw();
