@@ -124,6 +124,12 @@ Picture Brightened(const Picture& pic, const double k) {
     return out;
 }
 
+double Rect(const double x, const double y, const double left, const double top, const double right,
+            const double bottom, const double radius) {
+    return m3gfx::Box(x - (left + right) / 2, y - (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2,
+                      radius);
+}
+
 double StarShape(const double x, const double y, const double r) {
     static const std::vector<m3gfx::Vec> unit = m3gfx::Star(5, 1.0, 0.45);
     return m3gfx::Polygon(x / r, y / r, unit) * r;

@@ -62,6 +62,8 @@ Picture Greyed(const Picture& pic, double darkness = 0.62);
 // The same picture brighter toward white by k (0..1); opacity kept.
 Picture Brightened(const Picture& pic, double k);
 
+// Distance to a rounded box given by its edges, in top-left pixels (negative inside).
+double Rect(double x, double y, double left, double top, double right, double bottom, double radius);
 // A five-pointed star, point up, outer radius r: its distance (negative inside).
 double StarShape(double x, double y, double r);
 
