@@ -5,14 +5,6 @@
 
 namespace menugfx {
 
-using m3gfx::Clamp01;
-using m3gfx::Col;
-using m3gfx::Mix;
-using m3gfx::Over;
-using m3gfx::Scale;
-using m3gfx::Shade;
-using m3gfx::Smooth;
-
 const Tint Grey{Col(175, 175, 180), Col(85, 85, 95)};
 
 double BoxDistance(const double x, const double y, const double halfW, const double halfH,

@@ -8,8 +8,15 @@
 
 namespace menugfx {
 
+using m3gfx::Clamp01;
+using m3gfx::Col;
+using m3gfx::Mix;
+using m3gfx::Over;
 using m3gfx::Picture;
 using m3gfx::Rgba;
+using m3gfx::Scale;
+using m3gfx::Shade;
+using m3gfx::Smooth;
 
 using toolkit::Blue;
 using toolkit::Fonts;
