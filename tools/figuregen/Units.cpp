@@ -60,18 +60,38 @@ void EnemyLayout(Animation& a, const int attackTime = 110) {
                    {4, "idle", {20, 21, 22, 23, 22, 21}, 180}};
 }
 
+// Which sequence of the common enemy layout frame i belongs to, and how far into it (0..1).
+enum class Act { Move, Attack, Die, Idle };
+struct EnemyFrame {
+    Act act;
+    double t;
+};
+EnemyFrame EnemyFrameAt(const int i) {
+    if (i < 8) return {Act::Move, i / 8.0};
+    if (i < 14) return {Act::Attack, (i - 8) / 6.0};
+    if (i < 20) return {Act::Die, (i - 14) / 5.0};
+    return {Act::Idle, (i - 20) / 4.0};
+}
+
 Animation Humanoid(const std::string& name, const Kit& kit, const int w, const int h) {
     Animation a = Framed(name, w, h, w / 2, h - 4);
     EnemyLayout(a);
     a.paint = [kit](cairo_t* cr, const int i) {
-        if (i < 8)
-            DrawHumanoid(cr, kit, Walk(i / 8.0));
-        else if (i < 14)
-            DrawHumanoid(cr, kit, Attack(kit.weapon, (i - 8) / 6.0));
-        else if (i < 20)
-            DrawHumanoid(cr, kit, Die((i - 14) / 5.0));
-        else
-            DrawHumanoid(cr, kit, Idle((i - 20) / 4.0));
+        const EnemyFrame f = EnemyFrameAt(i);
+        const auto pose = [&] {
+            switch (f.act) {
+            case Act::Move:
+                return Walk(f.t);
+            case Act::Attack:
+                return Attack(kit.weapon, f.t);
+            case Act::Die:
+                return Die(f.t);
+            case Act::Idle:
+                break;
+            }
+            return Idle(f.t);
+        };
+        DrawHumanoid(cr, kit, pose());
     };
     return a;
 }
@@ -137,25 +157,31 @@ Animation Horsman() {
     rider.head = HeadKind::Turban;
     rider.weapon = Weapon::Sword;
     a.paint = [rider](cairo_t* cr, const int i) {
+        const EnemyFrame f = EnemyFrameAt(i);
         BeastStance st;
         Stance s = Idle(0);
-        if (i < 8) {
-            st.phase = i / 8.0;
+        switch (f.act) {
+        case Act::Move:
+            st.phase = f.t;
             s.bob = -std::abs(std::sin(st.phase * 2 * M_PI)) * 3;
-        } else if (i < 14) {
+            break;
+        case Act::Attack:
             st.stride = 0.2;
-            st.rear = std::sin((i - 8) / 6.0 * M_PI) * 12;
-            s = Attack(Weapon::Sword, (i - 8) / 6.0);
-        } else if (i < 20) {
+            st.rear = std::sin(f.t * M_PI) * 12;
+            s = Attack(Weapon::Sword, f.t);
+            break;
+        case Act::Die:
             st.stride = 0;
-            st.fall = (i - 14) / 5.0;
+            st.fall = f.t;
             st.alpha = i == 19 ? 0.5 : 1;
-        } else {
+            break;
+        case Act::Idle:
             st.stride = 0;
-            st.head = 6 * std::sin((i - 20) / 4.0 * 2 * M_PI);
+            st.head = 6 * std::sin(f.t * 2 * M_PI);
+            break;
         }
         // The rider sits on the saddle, legs hidden by the horse's flank.
-        const double fall = i >= 14 && i < 20 ? (i - 14) / 5.0 : 0;
+        const double fall = f.act == Act::Die ? f.t : 0;
         cairo_save(cr);
         cairo_translate(cr, 4 - fall * 30, -34 + s.bob + fall * 26);
         cairo_rotate(cr, fall * 60 * kDeg);
@@ -179,22 +205,28 @@ Animation Flier(const std::string& name, const bool dragon) {
     EnemyLayout(a, 120);
     const double mouthX = -27, mouthY = dragon ? -45 : -25;
     a.paint = [dragon, mouthX, mouthY](cairo_t* cr, const int i) {
-        double flap, bob = 0, fall = 0, alpha = 1, jaw = 0, tilt = 0;
-        if (i < 8) {
-            flap = std::sin(i / 8.0 * 2 * M_PI);
+        const EnemyFrame f = EnemyFrameAt(i);
+        double flap = 0, bob = 0, fall = 0, alpha = 1, jaw = 0, tilt = 0;
+        switch (f.act) {
+        case Act::Move:
+            flap = std::sin(f.t * 2 * M_PI);
             bob = -flap * 3;
-        } else if (i < 14) {
-            flap = std::sin((i - 8) / 6.0 * 2 * M_PI) * 0.5;
-            jaw = std::sin((i - 8) / 6.0 * M_PI);
-        } else if (i < 20) {
-            fall = (i - 14) / 5.0;
+            break;
+        case Act::Attack:
+            flap = std::sin(f.t * 2 * M_PI) * 0.5;
+            jaw = std::sin(f.t * M_PI);
+            break;
+        case Act::Die:
+            fall = f.t;
             flap = -0.6;
             tilt = fall * 50;
             bob = fall * 20;
             alpha = 1 - fall * 0.5;
-        } else {
-            flap = std::sin((i - 20) / 4.0 * 2 * M_PI) * 0.6;
+            break;
+        case Act::Idle:
+            flap = std::sin(f.t * 2 * M_PI) * 0.6;
             bob = -flap * 2;
+            break;
         }
         const Color body = dragon ? Rgb(60, 140, 70) : Rgb(196, 150, 84);
         const Color wingC = dragon ? Rgb(150, 60, 50) : Rgb(150, 100, 60);
@@ -292,18 +324,24 @@ Animation Ship() {
     Animation a = Framed("Ship", 150, 140, 75, 100);
     EnemyLayout(a, 140);
     a.paint = [](cairo_t* cr, const int i) {
+        const EnemyFrame f = EnemyFrameAt(i);
         double roll = 0, bob = 0, sink = 0, flash = 0;
-        if (i < 8) {
-            roll = std::sin(i / 8.0 * 2 * M_PI) * 3;
-            bob = std::cos(i / 8.0 * 2 * M_PI) * 2;
-        } else if (i < 14) {
-            roll = -std::sin((i - 8) / 6.0 * M_PI) * 4;
+        switch (f.act) {
+        case Act::Move:
+            roll = std::sin(f.t * 2 * M_PI) * 3;
+            bob = std::cos(f.t * 2 * M_PI) * 2;
+            break;
+        case Act::Attack:
+            roll = -std::sin(f.t * M_PI) * 4;
             flash = i == 10 || i == 11 ? 1 : 0;
-        } else if (i < 20) {
-            sink = (i - 14) / 5.0;
+            break;
+        case Act::Die:
+            sink = f.t;
             roll = sink * 25;
-        } else {
-            roll = std::sin((i - 20) / 4.0 * 2 * M_PI) * 1.5;
+            break;
+        case Act::Idle:
+            roll = std::sin(f.t * 2 * M_PI) * 1.5;
+            break;
         }
         cairo_save(cr);
         // The sea line at y 14 hides what has sunk.
