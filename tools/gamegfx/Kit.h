@@ -9,30 +9,9 @@
 
 namespace gamegfx {
 
-using m3gfx::Clamp01;
-using m3gfx::Col;
-using m3gfx::Mix;
-using m3gfx::Over;
-using m3gfx::Picture;
-using m3gfx::Rgba;
-using m3gfx::Scale;
-using m3gfx::Shade;
-using m3gfx::Smooth;
+// The shared kit and the canvas names it brings.
+using namespace toolkit;
 
-using toolkit::Blue;
-using toolkit::Cover;
-using toolkit::Fonts;
-using toolkit::GlossyBody;
-using toolkit::Gold;
-using toolkit::GoldMoulding;
-using toolkit::Green;
-using toolkit::Lettered;
-using toolkit::Letters;
-using toolkit::NavyBody;
-using toolkit::Overlay;
-using toolkit::OverlayCentred;
-using toolkit::Red;
-using toolkit::Tint;
 extern const Tint Navy;
 
 // A sunken dark well: `v` 0 at its top, `d` its distance to the well's edge.

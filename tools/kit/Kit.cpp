@@ -11,13 +11,6 @@
 
 namespace toolkit {
 
-using m3gfx::Clamp01;
-using m3gfx::Col;
-using m3gfx::Mix;
-using m3gfx::Over;
-using m3gfx::Shade;
-using m3gfx::Smooth;
-
 const Tint Green{Col(150, 230, 90), Col(30, 120, 30)};
 const Tint Blue{Col(120, 190, 255), Col(20, 70, 160)};
 const Tint Red{Col(255, 130, 100), Col(160, 25, 20)};

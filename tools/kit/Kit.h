@@ -7,8 +7,15 @@
 
 namespace toolkit {
 
+using m3gfx::Clamp01;
+using m3gfx::Col;
+using m3gfx::Mix;
+using m3gfx::Over;
 using m3gfx::Picture;
 using m3gfx::Rgba;
+using m3gfx::Scale;
+using m3gfx::Shade;
+using m3gfx::Smooth;
 
 // The font files of the lettering, in one folder.
 struct Fonts {

@@ -8,26 +8,9 @@
 
 namespace menugfx {
 
-using m3gfx::Clamp01;
-using m3gfx::Col;
-using m3gfx::Mix;
-using m3gfx::Over;
-using m3gfx::Picture;
-using m3gfx::Rgba;
-using m3gfx::Scale;
-using m3gfx::Shade;
-using m3gfx::Smooth;
+// The shared kit and the canvas names it brings.
+using namespace toolkit;
 
-using toolkit::Blue;
-using toolkit::Fonts;
-using toolkit::Gold;
-using toolkit::Green;
-using toolkit::Lettered;
-using toolkit::Letters;
-using toolkit::Overlay;
-using toolkit::OverlayCentred;
-using toolkit::Red;
-using toolkit::Tint;
 extern const Tint Grey;
 
 // Signed distance to a rounded box centred on the origin: negative inside.
