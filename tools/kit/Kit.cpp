@@ -1,13 +1,16 @@
 #include "tools/kit/Kit.h"
 
+#include "tools/JpegWrite.h"
 #include "tools/recipes/Lettering.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 
 namespace toolkit {
 
@@ -89,6 +92,37 @@ void Overlay(Picture& dst, const Picture& src, const int x, const int y) {
 
 void OverlayCentred(Picture& dst, const Picture& src, const int cx, const int cy) {
     Overlay(dst, src, cx - src.w / 2, cy - src.h / 2);
+}
+
+namespace {
+
+std::uint8_t Byte(const double v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
+}
+
+bool WriteJpeg(const std::string& path, const Picture& pic) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(pic.w) * pic.h * 3);
+    for (std::size_t i = 0; i < pic.px.size(); ++i) {
+        rgb[i * 3 + 0] = std::max<std::uint8_t>(Byte(pic.px[i].r), 24);
+        rgb[i * 3 + 1] = std::max<std::uint8_t>(Byte(pic.px[i].g), 24);
+        rgb[i * 3 + 2] = std::max<std::uint8_t>(Byte(pic.px[i].b), 24);
+    }
+    return tools::WriteRgbJpeg(path, rgb, pic.w, pic.h);
+}
+
+} // namespace
+
+void Writer::Png(const std::string& path, const Picture& pic) {
+    if (pic.w == 0 || !m3gfx::WritePng(game_ + "/" + path, pic)) Failed(path);
+}
+
+void Writer::Jpeg(const std::string& path, const Picture& pic) {
+    if (!WriteJpeg(game_ + "/" + path, pic)) Failed(path);
+}
+
+void Writer::Failed(const std::string& path) {
+    std::fprintf(stderr, "%s: could not make %s\n", program_invocation_short_name, path.c_str());
+    ok_ = false;
 }
 
 } // namespace toolkit

@@ -4,6 +4,7 @@
 #include "tools/m3gfx/Canvas.h"
 
 #include <string>
+#include <utility>
 
 namespace toolkit {
 
@@ -57,5 +58,21 @@ Picture Lettered(const std::string& font, const std::string& text, int pixels, i
 // `src` laid over `dst` with its top-left at (x, y); centred on (cx, cy).
 void Overlay(Picture& dst, const Picture& src, int x, int y);
 void OverlayCentred(Picture& dst, const Picture& src, int cx, int cy);
+
+// Writes a tool's pictures under the game folder; a picture that cannot be made or written is
+// reported and fails the run.
+class Writer {
+public:
+    explicit Writer(std::string game) : game_(std::move(game)) {}
+    void Png(const std::string& path, const Picture& pic);
+    // A JPEG with no pixel exactly black: the default image flags would mask it.
+    void Jpeg(const std::string& path, const Picture& pic);
+    bool ok() const { return ok_; }
+
+private:
+    void Failed(const std::string& path);
+    std::string game_;
+    bool ok_ = true;
+};
 
 } // namespace toolkit
