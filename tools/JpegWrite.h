@@ -4,8 +4,9 @@
 
 #include <jpeglib.h>
 
+#include "tools/TempFile.h"
+
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,7 @@ namespace tools {
 inline bool WriteRgbJpeg(const std::string& path, const std::vector<std::uint8_t>& rgb, const int width,
                          const int height, const int quality = 92) {
     if (width <= 0 || height <= 0 || rgb.size() < static_cast<std::size_t>(width) * height * 3) return false;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temp = path + ".tmp";
-    std::FILE* const file = std::fopen(temp.c_str(), "wb");
+    std::FILE* const file = OpenTemp(path);
     if (!file) return false;
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
@@ -38,12 +36,7 @@ inline bool WriteRgbJpeg(const std::string& path, const std::vector<std::uint8_t
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-    if (std::fclose(file) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::filesystem::rename(temp, path, error);
-    return !error;
+    return CommitTemp(file, path);
 }
 
 } // namespace tools

@@ -2,9 +2,10 @@
 // The PNG writer of the data tools: 8-bit RGBA rows, written whole or not at all.
 #include <png.h>
 
+#include "tools/TempFile.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,14 @@ namespace tools {
 inline bool WriteRgbaPng(const std::string& path, const std::vector<std::uint8_t>& rgba, const int width,
                          const int height, const int compression = -1) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return false;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temp = path + ".tmp";
-    std::FILE* const file = std::fopen(temp.c_str(), "wb");
+    std::FILE* const file = OpenTemp(path);
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
         std::fclose(file);
-        std::remove(temp.c_str());
+        std::remove(TempPath(path).c_str());
         return false;
     }
     png_init_io(png, file);
@@ -38,12 +36,7 @@ inline bool WriteRgbaPng(const std::string& path, const std::vector<std::uint8_t
         png_write_row(png, const_cast<png_bytep>(&rgba[static_cast<std::size_t>(y) * width * 4]));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    std::filesystem::rename(temp, path, error);
-    return !error;
+    return CommitTemp(file, path);
 }
 
 } // namespace tools

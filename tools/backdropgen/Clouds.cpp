@@ -50,12 +50,7 @@ void Island(Canvas& c) {
     for (int i = 10; i >= 0; --i)
         cairo_line_to(cr, lip[i][0], lip[i][1]);
     cairo_close_path(cr);
-    cairo_pattern_t* grass = cairo_pattern_create_linear(0, 130, 0, 350);
-    cairo_pattern_add_color_stop_rgb(grass, 0, 0.62, 0.78, 0.40);
-    cairo_pattern_add_color_stop_rgb(grass, 1, 0.32, 0.55, 0.30);
-    cairo_set_source(cr, grass);
-    cairo_fill(cr);
-    cairo_pattern_destroy(grass);
+    FillLinear(cr, 0, 130, 0, 350, {0.62, 0.78, 0.40}, {0.32, 0.55, 0.30});
     Dice dice(312);
     for (int i = 0; i < 40; ++i)
         SoftEllipse(cr, dice.real(60, 760), dice.real(160, 300), dice.real(20, 60), dice.real(6, 14),
@@ -113,12 +108,7 @@ void FirstPlan(Canvas& c) {
     cairo_stroke(cr);
     PaintGrass(cr, 700, 1019, 528, 18, Hex(0x6f9f48), dice);
     cairo_rectangle(cr, 730, 424, 9, 110);
-    cairo_pattern_t* wood = cairo_pattern_create_linear(730, 0, 739, 0);
-    cairo_pattern_add_color_stop_rgb(wood, 0, 0.55, 0.38, 0.22);
-    cairo_pattern_add_color_stop_rgb(wood, 1, 0.28, 0.17, 0.10);
-    cairo_set_source(cr, wood);
-    cairo_fill(cr);
-    cairo_pattern_destroy(wood);
+    FillLinear(cr, 730, 0, 739, 0, {0.55, 0.38, 0.22}, {0.28, 0.17, 0.10});
     cairo_arc(cr, 734.5, 424, 7, 0, 2 * M_PI);
     SetColor(cr, Hex(0xd8b04a));
     cairo_fill(cr);

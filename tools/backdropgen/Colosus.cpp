@@ -112,12 +112,7 @@ void MidLayer(Canvas& c) {
     cairo_line_to(cr, 1200, 240);
     cairo_line_to(cr, 1212, 388);
     cairo_close_path(cr);
-    cairo_pattern_t* tower = cairo_pattern_create_linear(1160, 0, 1212, 0);
-    cairo_pattern_add_color_stop_rgb(tower, 0, 0.98, 0.92, 0.82);
-    cairo_pattern_add_color_stop_rgb(tower, 1, 0.62, 0.52, 0.50);
-    cairo_set_source(cr, tower);
-    cairo_fill(cr);
-    cairo_pattern_destroy(tower);
+    FillLinear(cr, 1160, 0, 1212, 0, {0.98, 0.92, 0.82}, {0.62, 0.52, 0.50});
     for (const double y : {270.0, 320.0, 365.0}) {
         cairo_rectangle(cr, 1164, y + 0.0, 44, 8);
         SetColor(cr, Hex(0xa84838));
@@ -230,12 +225,7 @@ bool Ship(const std::string& path, const int w, const int h, const double kx, co
     cairo_curve_to(cr, kx + 30 * s, ky - 8 * s, kx + 20 * s, ky, kx, ky);
     cairo_curve_to(cr, kx - 16 * s, ky, kx - 26 * s, ky - 8 * s, kx - 30 * s, ky - 22 * s);
     cairo_close_path(cr);
-    cairo_pattern_t* hull = cairo_pattern_create_linear(0, ky - 24 * s, 0, ky);
-    cairo_pattern_add_color_stop_rgb(hull, 0, 0.62, 0.38, 0.22);
-    cairo_pattern_add_color_stop_rgb(hull, 1, 0.30, 0.16, 0.10);
-    cairo_set_source(cr, hull);
-    cairo_fill(cr);
-    cairo_pattern_destroy(hull);
+    FillLinear(cr, 0, ky - 24 * s, 0, ky, {0.62, 0.38, 0.22}, {0.30, 0.16, 0.10});
     cairo_move_to(cr, kx - 29 * s, ky - 18 * s);
     cairo_line_to(cr, kx + 34 * s, ky - 20 * s);
     SetColor(cr, Hex(0xe0c070));
@@ -250,12 +240,7 @@ bool Ship(const std::string& path, const int w, const int h, const double kx, co
     cairo_line_to(cr, kx + 26 * s, ky - 32 * s);
     cairo_curve_to(cr, kx + 32 * s, ky - 50 * s, kx + 32 * s, ky - 70 * s, kx + 26 * s, ky - 92 * s);
     cairo_close_path(cr);
-    cairo_pattern_t* sail = cairo_pattern_create_linear(kx - 24 * s, 0, kx + 30 * s, 0);
-    cairo_pattern_add_color_stop_rgb(sail, 0, 0.86, 0.80, 0.70);
-    cairo_pattern_add_color_stop_rgb(sail, 1, 1.0, 0.96, 0.88);
-    cairo_set_source(cr, sail);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sail);
+    FillLinear(cr, kx - 24 * s, 0, kx + 30 * s, 0, {0.86, 0.80, 0.70}, {1.0, 0.96, 0.88});
     if (seed % 2) {
         cairo_move_to(cr, kx - 8 * s, ky - 88 * s);
         cairo_line_to(cr, kx + 12 * s, ky - 88 * s);

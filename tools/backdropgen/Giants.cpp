@@ -23,12 +23,7 @@ void Background(Canvas& c) {
     cairo_line_to(cr, 1366, 768);
     cairo_line_to(cr, 0, 768);
     cairo_close_path(cr);
-    cairo_pattern_t* meadow = cairo_pattern_create_linear(0, 505, 0, 768);
-    cairo_pattern_add_color_stop_rgb(meadow, 0, 0.55, 0.70, 0.36);
-    cairo_pattern_add_color_stop_rgb(meadow, 1, 0.30, 0.50, 0.22);
-    cairo_set_source(cr, meadow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(meadow);
+    FillLinear(cr, 0, 505, 0, 768, {0.55, 0.70, 0.36}, {0.30, 0.50, 0.22});
     Dice dice(101);
     for (int i = 0; i < 60; ++i)
         SoftEllipse(cr, dice.real(0, 1366), dice.real(530, 760), dice.real(40, 140), dice.real(6, 16),
@@ -39,12 +34,7 @@ void Background(Canvas& c) {
     cairo_curve_to(cr, 1180, 660, 1300, 650, 1366, 655);
     cairo_line_to(cr, 1366, 768);
     cairo_close_path(cr);
-    cairo_pattern_t* lake = cairo_pattern_create_linear(0, 650, 0, 768);
-    cairo_pattern_add_color_stop_rgb(lake, 0, 0.62, 0.80, 0.90);
-    cairo_pattern_add_color_stop_rgb(lake, 1, 0.20, 0.42, 0.62);
-    cairo_set_source(cr, lake);
-    cairo_fill(cr);
-    cairo_pattern_destroy(lake);
+    FillLinear(cr, 0, 650, 0, 768, {0.62, 0.80, 0.90}, {0.20, 0.42, 0.62});
     for (int i = 0; i < 40; ++i)
         SoftEllipse(cr, dice.real(860, 1366), dice.real(675, 765), dice.real(20, 70), 1.5, {1, 1, 1}, 0.35);
     // The river from the foot of the fall to the lake.
@@ -105,12 +95,7 @@ void FirstPlan(Canvas& c) {
     PaintGrass(cr, 300, 600, 742, 26, Hex(0x4f7d32), dice);
     // The banner's pole: its top at (267, 428).
     cairo_rectangle(cr, 262, 424, 9, 120);
-    cairo_pattern_t* wood = cairo_pattern_create_linear(262, 0, 271, 0);
-    cairo_pattern_add_color_stop_rgb(wood, 0, 0.55, 0.38, 0.22);
-    cairo_pattern_add_color_stop_rgb(wood, 1, 0.28, 0.17, 0.10);
-    cairo_set_source(cr, wood);
-    cairo_fill(cr);
-    cairo_pattern_destroy(wood);
+    FillLinear(cr, 262, 0, 271, 0, {0.55, 0.38, 0.22}, {0.28, 0.17, 0.10});
     cairo_arc(cr, 266.5, 424, 7, 0, 2 * M_PI);
     SetColor(cr, Hex(0xd8b04a));
     cairo_fill(cr);

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 
-
 namespace bdgen {
 
 Rgb Hex(const std::uint32_t rgb) {
@@ -136,6 +135,16 @@ bool Canvas::SaveJpeg(const std::string& path, const int quality) {
 
 void SetColor(cairo_t* cr, const Rgb& c, const double a) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
+
+void FillLinear(cairo_t* cr, const double x0, const double y0, const double x1, const double y1,
+                const Rgb& from, const Rgb& to) {
+    cairo_pattern_t* pat = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(pat, 0, from.r, from.g, from.b);
+    cairo_pattern_add_color_stop_rgb(pat, 1, to.r, to.g, to.b);
+    cairo_set_source(cr, pat);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pat);
 }
 
 void FillVGradient(cairo_t* cr, const double x, const double y, const double w, const double h,

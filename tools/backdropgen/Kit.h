@@ -53,6 +53,8 @@ public:
 using Stops = std::vector<std::pair<double, Rgb>>;
 
 void SetColor(cairo_t* cr, const Rgb& c, double a = 1);
+// The current path filled with a gradient from `from` at (x0, y0) to `to` at (x1, y1).
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& from, const Rgb& to);
 // A vertical gradient over the rectangle.
 void FillVGradient(cairo_t* cr, double x, double y, double w, double h, const Stops& stops, double alpha = 1);
 // A radial glow fading to nothing at radius r.

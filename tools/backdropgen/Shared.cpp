@@ -18,12 +18,7 @@ void PaintRock(cairo_t* cr, const double x0, const double y0, const double x1, c
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // Lit from the upper left.
-    cairo_pattern_t* pat = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgb(pat, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(pat, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, pat);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pat);
+    FillLinear(cr, x0, y0, x1, y1, light, dark);
     // Strata and cracks: slanted soft bands.
     Dice dice(static_cast<std::uint32_t>(seed));
     const double w = x1 - x0, h = y1 - y0;

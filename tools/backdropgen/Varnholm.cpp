@@ -24,12 +24,7 @@ void Fortress(cairo_t* cr, const double x, const double y) {
     const Rgb stone = Hex(0x5a5a78), lit = Hex(0x8a86a0);
     auto tower = [&](const double tx, const double w, const double h) {
         cairo_rectangle(cr, tx, y - h, w, h);
-        cairo_pattern_t* pat = cairo_pattern_create_linear(tx, 0, tx + w, 0);
-        cairo_pattern_add_color_stop_rgb(pat, 0, lit.r, lit.g, lit.b);
-        cairo_pattern_add_color_stop_rgb(pat, 1, stone.r * 0.7, stone.g * 0.7, stone.b * 0.7);
-        cairo_set_source(cr, pat);
-        cairo_fill(cr);
-        cairo_pattern_destroy(pat);
+        FillLinear(cr, tx, 0, tx + w, 0, lit, {stone.r * 0.7, stone.g * 0.7, stone.b * 0.7});
         // A pointed roof with a dusting of snow.
         cairo_move_to(cr, tx - 4, y - h);
         cairo_line_to(cr, tx + w / 2, y - h - w * 1.1);

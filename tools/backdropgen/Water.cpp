@@ -41,12 +41,7 @@ void Background(Canvas& c) {
     cairo_line_to(cr, 1366, 768);
     cairo_line_to(cr, 0, 768);
     cairo_close_path(cr);
-    cairo_pattern_t* sand = cairo_pattern_create_linear(0, 700, 0, 768);
-    cairo_pattern_add_color_stop_rgb(sand, 0, 0.55, 0.62, 0.55);
-    cairo_pattern_add_color_stop_rgb(sand, 1, 0.36, 0.42, 0.42);
-    cairo_set_source(cr, sand);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sand);
+    FillLinear(cr, 0, 700, 0, 768, {0.55, 0.62, 0.55}, {0.36, 0.42, 0.42});
     for (int i = 0; i < 50; ++i)
         SoftEllipse(cr, dice.real(0, 1366), dice.real(40, 500), dice.real(2, 6), dice.real(2, 6), {0.8, 1, 1},
                     0.25);
@@ -140,13 +135,8 @@ void Plant(Canvas& c, const double bx, const double by, const double lean, const
                            px + side * bl * 1.2, py - bl * 0.6);
             cairo_curve_to(cr, px + side * bl * 0.8, py + bl * 0.1, px + side * bl * 0.3, py + bl * 0.1, px,
                            py);
-            cairo_pattern_t* pat = cairo_pattern_create_linear(px, py, px + side * bl, py - bl * 0.5);
-            cairo_pattern_add_color_stop_rgb(pat, 0, sc.r * 0.7, sc.g * 0.7, sc.b * 0.7);
-            cairo_pattern_add_color_stop_rgb(pat, 1, std::min(1.0, sc.r * 1.3), std::min(1.0, sc.g * 1.3),
-                                             std::min(1.0, sc.b * 1.3));
-            cairo_set_source(cr, pat);
-            cairo_fill(cr);
-            cairo_pattern_destroy(pat);
+            FillLinear(cr, px, py, px + side * bl, py - bl * 0.5, {sc.r * 0.7, sc.g * 0.7, sc.b * 0.7},
+                       {std::min(1.0, sc.r * 1.3), std::min(1.0, sc.g * 1.3), std::min(1.0, sc.b * 1.3)});
         }
     }
     Grain(c, 0.05, seed + 1, 2);

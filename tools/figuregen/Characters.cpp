@@ -170,15 +170,20 @@ void BeardShape(cairo_t* cr, const Look& k) {
 void HairFront(cairo_t* cr, const Look& k) {
     if (k.hair_style == Hair::None) return;
     const Color c = k.hair;
-    if (k.hair_style == Hair::Long || k.hair_style == Hair::Bun) {
-        const double pts[] = {-98, -96,  -104, -170, -70, -236, 0, -256, 70,  -236, 104, -170, 98,  -96,
-                              84,  -118, 78,   -170, 40,  -194, 6, -188, -30, -200, -78, -170, -84, -118};
-        SmoothLoop(cr, pts, 14);
-        FillVertical(cr, Lighter(c, 0.25), Darker(c, 0.2), -256, -96);
-        SmoothLoop(cr, pts, 14);
+    // The hair's outline through `pts`, shaded from its crown at `top` down to `bottom`.
+    const auto mass = [&](const double* pts, const int n, const double light, const double dark,
+                          const double top, const double bottom) {
+        SmoothLoop(cr, pts, n);
+        FillVertical(cr, Lighter(c, light), Darker(c, dark), top, bottom);
+        SmoothLoop(cr, pts, n);
         Set(cr, Darker(c, 0.5));
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
+    };
+    if (k.hair_style == Hair::Long || k.hair_style == Hair::Bun) {
+        const double pts[] = {-98, -96,  -104, -170, -70, -236, 0, -256, 70,  -236, 104, -170, 98,  -96,
+                              84,  -118, 78,   -170, 40,  -194, 6, -188, -30, -200, -78, -170, -84, -118};
+        mass(pts, 14, 0.25, 0.2, -256, -96);
         if (k.hair_style == Hair::Bun) {
             Ellipse(cr, 0, -262, 46, 34);
             FillOutlined(cr, c, 2.5);
@@ -186,12 +191,7 @@ void HairFront(cairo_t* cr, const Look& k) {
     } else {
         const double pts[] = {-90,  -128, -96,  -186, -60,  -238, 0,    -250, 60,   -238, 96,   -186, 90,
                               -128, 80,   -150, 68,   -188, 20,   -198, -20,  -206, -68,  -188, -80,  -150};
-        SmoothLoop(cr, pts, 13);
-        FillVertical(cr, Lighter(c, 0.2), Darker(c, 0.25), -250, -128);
-        SmoothLoop(cr, pts, 13);
-        Set(cr, Darker(c, 0.5));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
+        mass(pts, 13, 0.2, 0.25, -250, -128);
         if (k.hair_style == Hair::Curly)
             for (int i = 0; i < 11; ++i) {
                 const double a = M_PI * (1.05 + i * 0.09);

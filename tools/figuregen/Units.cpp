@@ -33,6 +33,17 @@ struct Animation {
     std::vector<Sequence> sequences;
 };
 
+// An animation of w x h pictures with its handle at (hx, hy).
+Animation Framed(const std::string& name, const int w, const int h, const int hx, const int hy) {
+    Animation a;
+    a.name = name;
+    a.w = w;
+    a.h = h;
+    a.hx = hx;
+    a.hy = hy;
+    return a;
+}
+
 std::vector<int> Range(const int first, const int count) {
     std::vector<int> v;
     for (int i = 0; i < count; ++i)
@@ -49,35 +60,45 @@ void EnemyLayout(Animation& a, const int attackTime = 110) {
                    {4, "idle", {20, 21, 22, 23, 22, 21}, 180}};
 }
 
+// Which sequence of the common enemy layout frame i belongs to, and how far into it (0..1).
+enum class Act { Move, Attack, Die, Idle };
+struct EnemyFrame {
+    Act act;
+    double t;
+};
+EnemyFrame EnemyFrameAt(const int i) {
+    if (i < 8) return {Act::Move, i / 8.0};
+    if (i < 14) return {Act::Attack, (i - 8) / 6.0};
+    if (i < 20) return {Act::Die, (i - 14) / 5.0};
+    return {Act::Idle, (i - 20) / 4.0};
+}
+
 Animation Humanoid(const std::string& name, const Kit& kit, const int w, const int h) {
-    Animation a;
-    a.name = name;
-    a.w = w;
-    a.h = h;
-    a.hx = w / 2;
-    a.hy = h - 4;
+    Animation a = Framed(name, w, h, w / 2, h - 4);
     EnemyLayout(a);
     a.paint = [kit](cairo_t* cr, const int i) {
-        if (i < 8)
-            DrawHumanoid(cr, kit, Walk(i / 8.0));
-        else if (i < 14)
-            DrawHumanoid(cr, kit, Attack(kit.weapon, (i - 8) / 6.0));
-        else if (i < 20)
-            DrawHumanoid(cr, kit, Die((i - 14) / 5.0));
-        else
-            DrawHumanoid(cr, kit, Idle((i - 20) / 4.0));
+        const EnemyFrame f = EnemyFrameAt(i);
+        const auto pose = [&] {
+            switch (f.act) {
+            case Act::Move:
+                return Walk(f.t);
+            case Act::Attack:
+                return Attack(kit.weapon, f.t);
+            case Act::Die:
+                return Die(f.t);
+            case Act::Idle:
+                break;
+            }
+            return Idle(f.t);
+        };
+        DrawHumanoid(cr, kit, pose());
     };
     return a;
 }
 
 // A fighter of the town: idle 0-3, attack 4-9.
 Animation Fighter(const std::string& name, const Kit& kit, const int w, const int h) {
-    Animation a;
-    a.name = name;
-    a.w = w;
-    a.h = h;
-    a.hx = w / 2;
-    a.hy = h - 4;
+    Animation a = Framed(name, w, h, w / 2, h - 4);
     a.frameCount = 10;
     a.sequences = {{4, "idle", {0, 1, 2, 3, 2, 1}, 200}, {2, "attack", Range(4, 6), 110}};
     a.paint = [kit](cairo_t* cr, const int i) {
@@ -88,12 +109,7 @@ Animation Fighter(const std::string& name, const Kit& kit, const int w, const in
 
 // A citizen: walk 0-7, idle 8-11.
 Animation Citizen(const std::string& name, const Kit& kit) {
-    Animation a;
-    a.name = name;
-    a.w = 40;
-    a.h = 60;
-    a.hx = 20;
-    a.hy = 56;
+    Animation a = Framed(name, 40, 60, 20, 56);
     a.frameCount = 12;
     a.sequences = {{1, "walk", Range(0, 8), 110}, {4, "idle", {8, 9, 10, 11, 10, 9}, 220}};
     a.paint = [kit](cairo_t* cr, const int i) {
@@ -118,12 +134,7 @@ Animation Walker(const std::string& name, const Kit& kit) {
 }
 
 Animation BeastWalker(const std::string& name, const Beast beast) {
-    Animation a;
-    a.name = name;
-    a.w = 72;
-    a.h = 56;
-    a.hx = 36;
-    a.hy = 52;
+    Animation a = Framed(name, 72, 56, 36, 52);
     WalkerLayout(a);
     a.paint = [beast](cairo_t* cr, const int i) {
         BeastStance st;
@@ -140,36 +151,37 @@ Animation BeastWalker(const std::string& name, const Beast beast) {
 }
 
 Animation Horsman() {
-    Animation a;
-    a.name = "Horsman";
-    a.w = 96;
-    a.h = 124;
-    a.hx = 48;
-    a.hy = 120;
+    Animation a = Framed("Horsman", 96, 124, 48, 120);
     EnemyLayout(a);
     Kit rider{Rgb(214, 166, 122), Rgb(150, 40, 40), Rgb(90, 60, 40), Rgb(40, 30, 26), Rgb(210, 180, 90)};
     rider.head = HeadKind::Turban;
     rider.weapon = Weapon::Sword;
     a.paint = [rider](cairo_t* cr, const int i) {
+        const EnemyFrame f = EnemyFrameAt(i);
         BeastStance st;
         Stance s = Idle(0);
-        if (i < 8) {
-            st.phase = i / 8.0;
+        switch (f.act) {
+        case Act::Move:
+            st.phase = f.t;
             s.bob = -std::abs(std::sin(st.phase * 2 * M_PI)) * 3;
-        } else if (i < 14) {
+            break;
+        case Act::Attack:
             st.stride = 0.2;
-            st.rear = std::sin((i - 8) / 6.0 * M_PI) * 12;
-            s = Attack(Weapon::Sword, (i - 8) / 6.0);
-        } else if (i < 20) {
+            st.rear = std::sin(f.t * M_PI) * 12;
+            s = Attack(Weapon::Sword, f.t);
+            break;
+        case Act::Die:
             st.stride = 0;
-            st.fall = (i - 14) / 5.0;
+            st.fall = f.t;
             st.alpha = i == 19 ? 0.5 : 1;
-        } else {
+            break;
+        case Act::Idle:
             st.stride = 0;
-            st.head = 6 * std::sin((i - 20) / 4.0 * 2 * M_PI);
+            st.head = 6 * std::sin(f.t * 2 * M_PI);
+            break;
         }
         // The rider sits on the saddle, legs hidden by the horse's flank.
-        const double fall = i >= 14 && i < 20 ? (i - 14) / 5.0 : 0;
+        const double fall = f.act == Act::Die ? f.t : 0;
         cairo_save(cr);
         cairo_translate(cr, 4 - fall * 30, -34 + s.bob + fall * 26);
         cairo_rotate(cr, fall * 60 * kDeg);
@@ -188,31 +200,33 @@ Animation Horsman() {
 
 // A winged beast flying left; the handle at the body's centre, the mouth at `mouth` from it.
 Animation Flier(const std::string& name, const bool dragon) {
-    Animation a;
-    a.name = name;
-    a.w = dragon ? 120 : 104;
-    a.h = dragon ? 110 : 96;
-    a.hx = a.w / 2;
-    a.hy = a.h / 2 + 8;
+    const int w = dragon ? 120 : 104, h = dragon ? 110 : 96;
+    Animation a = Framed(name, w, h, w / 2, h / 2 + 8);
     EnemyLayout(a, 120);
     const double mouthX = -27, mouthY = dragon ? -45 : -25;
     a.paint = [dragon, mouthX, mouthY](cairo_t* cr, const int i) {
-        double flap, bob = 0, fall = 0, alpha = 1, jaw = 0, tilt = 0;
-        if (i < 8) {
-            flap = std::sin(i / 8.0 * 2 * M_PI);
+        const EnemyFrame f = EnemyFrameAt(i);
+        double flap = 0, bob = 0, fall = 0, alpha = 1, jaw = 0, tilt = 0;
+        switch (f.act) {
+        case Act::Move:
+            flap = std::sin(f.t * 2 * M_PI);
             bob = -flap * 3;
-        } else if (i < 14) {
-            flap = std::sin((i - 8) / 6.0 * 2 * M_PI) * 0.5;
-            jaw = std::sin((i - 8) / 6.0 * M_PI);
-        } else if (i < 20) {
-            fall = (i - 14) / 5.0;
+            break;
+        case Act::Attack:
+            flap = std::sin(f.t * 2 * M_PI) * 0.5;
+            jaw = std::sin(f.t * M_PI);
+            break;
+        case Act::Die:
+            fall = f.t;
             flap = -0.6;
             tilt = fall * 50;
             bob = fall * 20;
             alpha = 1 - fall * 0.5;
-        } else {
-            flap = std::sin((i - 20) / 4.0 * 2 * M_PI) * 0.6;
+            break;
+        case Act::Idle:
+            flap = std::sin(f.t * 2 * M_PI) * 0.6;
             bob = -flap * 2;
+            break;
         }
         const Color body = dragon ? Rgb(60, 140, 70) : Rgb(196, 150, 84);
         const Color wingC = dragon ? Rgb(150, 60, 50) : Rgb(150, 100, 60);
@@ -307,26 +321,27 @@ Animation Flier(const std::string& name, const bool dragon) {
 }
 
 Animation Ship() {
-    Animation a;
-    a.name = "Ship";
-    a.w = 150;
-    a.h = 140;
-    a.hx = 75;
-    a.hy = 100;
+    Animation a = Framed("Ship", 150, 140, 75, 100);
     EnemyLayout(a, 140);
     a.paint = [](cairo_t* cr, const int i) {
+        const EnemyFrame f = EnemyFrameAt(i);
         double roll = 0, bob = 0, sink = 0, flash = 0;
-        if (i < 8) {
-            roll = std::sin(i / 8.0 * 2 * M_PI) * 3;
-            bob = std::cos(i / 8.0 * 2 * M_PI) * 2;
-        } else if (i < 14) {
-            roll = -std::sin((i - 8) / 6.0 * M_PI) * 4;
+        switch (f.act) {
+        case Act::Move:
+            roll = std::sin(f.t * 2 * M_PI) * 3;
+            bob = std::cos(f.t * 2 * M_PI) * 2;
+            break;
+        case Act::Attack:
+            roll = -std::sin(f.t * M_PI) * 4;
             flash = i == 10 || i == 11 ? 1 : 0;
-        } else if (i < 20) {
-            sink = (i - 14) / 5.0;
+            break;
+        case Act::Die:
+            sink = f.t;
             roll = sink * 25;
-        } else {
-            roll = std::sin((i - 20) / 4.0 * 2 * M_PI) * 1.5;
+            break;
+        case Act::Idle:
+            roll = std::sin(f.t * 2 * M_PI) * 1.5;
+            break;
         }
         cairo_save(cr);
         // The sea line at y 14 hides what has sunk.
@@ -388,12 +403,7 @@ Animation Ship() {
 
 // Catapult: idle 0, attack 1-6 (cocked at 3, thrown as 4 follows), move 7-12, die 13-18.
 Animation Catapult() {
-    Animation a;
-    a.name = "Catapult";
-    a.w = 104;
-    a.h = 90;
-    a.hx = 52;
-    a.hy = 84;
+    Animation a = Framed("Catapult", 104, 90, 52, 84);
     a.frameCount = 19;
     a.sequences = {{1, "move", Range(7, 6), 110},
                    {2, "attack", Range(1, 6), 140},
@@ -475,12 +485,7 @@ Animation PersianSpearman() {
     k.weapon = Weapon::Spear;
     k.shield = true;
     k.beard = true;
-    Animation a;
-    a.name = "PersianSpearman";
-    a.w = 72;
-    a.h = 80;
-    a.hx = 36;
-    a.hy = 76;
+    Animation a = Framed("PersianSpearman", 72, 80, 36, 76);
     a.frameCount = 25;
     a.sequences = {{1, "move", Range(7, 8), 100},
                    {2, "attack", Range(0, 7), 110},
@@ -514,12 +519,7 @@ Animation Minotaur() {
     k.weapon = Weapon::Club;
     k.size = 1.35;
     k.bulk = 1.4;
-    Animation a;
-    a.name = "Minotaur";
-    a.w = 96;
-    a.h = 104;
-    a.hx = 48;
-    a.hy = 100;
+    Animation a = Framed("Minotaur", 96, 104, 48, 100);
     a.frameCount = 22;
     a.sequences = {{1, "move", Range(0, 8), 110},
                    {2, "attack", Range(17, 5), 130},
@@ -544,13 +544,8 @@ Animation Golem() {
     k.head = HeadKind::Bare;
     k.size = 1.7;
     k.bulk = 1.9;
-    Animation a;
-    a.name = "Golem";
+    Animation a = Framed("Golem", 120, 128, 60, 124);
     a.id = 500;
-    a.w = 120;
-    a.h = 128;
-    a.hx = 60;
-    a.hy = 124;
     a.frameCount = 16;
     a.sequences = {{4, "idle", {12, 13, 14, 15, 14, 13}, 220}, {2, "attack", Range(0, 12), 100}};
     a.paint = [k](cairo_t* cr, const int i) {

@@ -9,15 +9,7 @@ namespace gamegfx {
 
 namespace {
 
-using m3gfx::Box;
 using m3gfx::Circle;
-
-// A rounded box given by its edges, in top-left pixels.
-double Rect(const double x, const double y, const double left, const double top, const double right,
-            const double bottom, const double radius) {
-    return Box(x - (left + right) / 2, y - (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2,
-               radius);
-}
 
 // A navy plate in a gold moulding: `d` the distance to its edge, `v` 0 at its top, 1 at its bottom.
 Rgba Plate(const double x, const double y, const double d, const double v, const double rim) {

@@ -8,27 +8,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
 using namespace gamegfx;
-
-class Writer {
-public:
-    explicit Writer(std::string game) : game_(std::move(game)) {}
-    void Png(const std::string& path, const Picture& pic) {
-        if (pic.w == 0 || !m3gfx::WritePng(game_ + "/" + path, pic)) {
-            std::fprintf(stderr, "qv_make_game_pictures: could not make %s\n", path.c_str());
-            ok_ = false;
-        }
-    }
-    bool ok() const { return ok_; }
-
-private:
-    std::string game_;
-    bool ok_ = true;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -9,14 +9,7 @@ namespace gamegfx {
 
 namespace {
 
-using m3gfx::Box;
 using m3gfx::Circle;
-
-double Rect(const double x, const double y, const double left, const double top, const double right,
-            const double bottom, const double radius) {
-    return Box(x - (left + right) / 2, y - (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2,
-               radius);
-}
 
 Rgba WellAt(const double x, const double y, const double left, const double top, const double right,
             const double bottom, const double radius) {

@@ -1,54 +1,12 @@
 // Makes the pictures of the main menu, the options, the profiles, the name entry, the question,
 // the score table, the credits and the splash. The same program always writes the same bytes.
 //   qv_make_menu_pictures <game folder> <font folder> <language>
-#include "tools/JpegWrite.h"
 #include "tools/menugfx/Parts.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
-namespace {
-
 using namespace menugfx;
-
-std::uint8_t Byte(double v) {
-    return static_cast<std::uint8_t>(std::lround(m3gfx::Clamp01(v) * 255));
-}
-
-// No pixel may come out exactly black: the default image flags would mask it.
-bool WriteJpeg(const std::string& path, const Picture& pic) {
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(pic.w) * pic.h * 3);
-    for (std::size_t i = 0; i < pic.px.size(); ++i) {
-        rgb[i * 3 + 0] = std::max<std::uint8_t>(Byte(pic.px[i].r), 24);
-        rgb[i * 3 + 1] = std::max<std::uint8_t>(Byte(pic.px[i].g), 24);
-        rgb[i * 3 + 2] = std::max<std::uint8_t>(Byte(pic.px[i].b), 24);
-    }
-    return tools::WriteRgbJpeg(path, rgb, pic.w, pic.h);
-}
-
-class Writer {
-public:
-    explicit Writer(std::string game) : game_(std::move(game)) {}
-    void Png(const std::string& path, const Picture& pic) {
-        if (pic.w == 0 || !m3gfx::WritePng(game_ + "/" + path, pic)) Failed(path);
-    }
-    void Jpeg(const std::string& path, const Picture& pic) {
-        if (!WriteJpeg(game_ + "/" + path, pic)) Failed(path);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    void Failed(const std::string& path) {
-        std::fprintf(stderr, "qv_make_menu_pictures: could not make %s\n", path.c_str());
-        ok_ = false;
-    }
-    std::string game_;
-    bool ok_ = true;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -6,14 +6,8 @@
 
 namespace menugfx {
 
-using m3gfx::Clamp01;
-using m3gfx::Col;
 using m3gfx::Fractal;
-using m3gfx::Mix;
 using m3gfx::Noise;
-using m3gfx::Over;
-using m3gfx::Scale;
-using m3gfx::Smooth;
 
 namespace {
 
