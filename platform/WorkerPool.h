@@ -4,7 +4,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -24,16 +26,24 @@ public:
 private:
     void Work();
     void Drain();
+    // A forked copy of the process has none of the workers, and its mutex may have been held.
+    bool Forked() const;
 
+    // On the heap, so a forked copy can leave it as it is: destroying a condition variable
+    // that the parent's workers wait on would block for ever.
+    struct Sync {
+        std::mutex mutex;
+        std::condition_variable wake, done;
+    };
     std::vector<std::thread> threads_;
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    std::unique_ptr<Sync> sync_ = std::make_unique<Sync>();
     const std::function<void(int)>* task_ = nullptr;
     int count_ = 0;
     unsigned job_ = 0; // bumped for every job, so a worker takes each once
     int busy_ = 0;     // workers inside the current job
     bool quit_ = false;
     std::atomic<int> next_{0};
+    pid_t owner_; // the process the workers run in
 };
 
 } // namespace plat::sdl

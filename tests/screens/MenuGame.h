@@ -75,7 +75,9 @@ protected:
                         },
                         [] { CreateCreditsScreen(); }});
         SetGameHooks();
-        BootGlobals({"", "", false});
+        // Our own renderer: the exit test forks, and a copy of the process keeps none of a GPU
+        // driver's threads.
+        BootGlobals({"", "software", false});
         PrepareApplication();
         Control.Setup();
         UntilCurrent(MainMenu);
