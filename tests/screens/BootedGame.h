@@ -18,6 +18,7 @@
 #include "screens/YesOrNo.h"
 
 #include "tests/App/KeepDrivers.h"
+#include "tests/screens/FrameDriver.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/PushEvents.h"
 #include "tests/support/TestSupport.h"
@@ -29,7 +30,7 @@
 
 namespace qvtest {
 
-class BootedGame : public ::testing::Test {
+class BootedGame : public ::testing::Test, protected FrameDriver {
 protected:
     void SetUp() override {
         saved = std::filesystem::current_path();
@@ -90,36 +91,9 @@ protected:
         stage.Init(99, "Stage", false);
         Control.SetStartScreen(&stage);
     }
-    void Frame() {
-        const int before = (ticks * 1000 + 30) / 60;
-        ++ticks;
-        now += (ticks * 1000 + 30) / 60 - before;
-        Control.Frame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Frame();
-    }
-    // Frames until the popup has slid in and takes input.
-    void UntilShown(TVarnPopUp& popup) {
-        for (int i = 0; i < 200 && (popup.PopUpStatus != 2 || popup.isLocked); ++i)
-            Frame();
-        ASSERT_EQ(popup.PopUpStatus, 2);
-    }
     bool IsShown(const TPopUp& popup) const {
         return std::find(stage.ShowedPopUps.begin(), stage.ShowedPopUps.end(), &popup) !=
                stage.ShowedPopUps.end();
-    }
-    // The window shows the design area at 1:1, 171 pixels in from the left.
-    static void MoveTo(float x, float y) { PushMotion(static_cast<int>(x) + 171, static_cast<int>(y)); }
-    // Press and release over (x, y), each in a frame of its own.
-    void ClickAt(float x, float y) {
-        MoveTo(x, y);
-        Frame();
-        PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, static_cast<int>(x) + 171, static_cast<int>(y));
-        Frame();
-        PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, static_cast<int>(x) + 171, static_cast<int>(y));
-        Frame();
     }
     // The middle of a widget as it stands now.
     void Click(const TAppObj& widget, float w, float h) { ClickAt(widget.x + w / 2, widget.y + h / 2); }
@@ -127,8 +101,6 @@ protected:
     TempDir dir;
     std::filesystem::path saved;
     TScreen stage;
-    int now = 100000;
-    int ticks = 0;
 };
 
 } // namespace qvtest

@@ -23,6 +23,7 @@
 #include "screens/YesOrNo.h"
 
 #include "tests/App/KeepDrivers.h"
+#include "tests/screens/FrameDriver.h"
 #include "tests/support/PushEvents.h"
 #include "tests/support/TestSupport.h"
 
@@ -34,7 +35,7 @@
 
 namespace qvtest {
 
-class MenuGame : public ::testing::Test {
+class MenuGame : public ::testing::Test, protected FrameDriver {
 protected:
     void SetUp() override {
         saved = std::filesystem::current_path();
@@ -87,22 +88,6 @@ protected:
             Frame();
         ASSERT_EQ(Control.CurrScreen, screen);
     }
-    void Frame() {
-        const int before = (ticks * 1000 + 30) / 60;
-        ++ticks;
-        now += (ticks * 1000 + 30) / 60 - before;
-        Control.Frame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Frame();
-    }
-    // Frames until the popup has slid in and takes input.
-    void UntilShown(TVarnPopUp& popup) {
-        for (int i = 0; i < 200 && (popup.PopUpStatus != 2 || popup.isLocked); ++i)
-            Frame();
-        ASSERT_EQ(popup.PopUpStatus, 2);
-    }
     // Frames until the popup has slid out.
     void UntilHidden(const TPopUp& popup) {
         for (int i = 0; i < 200 && IsShown(popup); ++i)
@@ -118,24 +103,11 @@ protected:
         return popup.Screen && std::find(popup.Screen->ShowedPopUps.begin(), popup.Screen->ShowedPopUps.end(),
                                          &popup) != popup.Screen->ShowedPopUps.end();
     }
-    // The window shows the design area at 1:1, 171 pixels in from the left.
-    static void MoveTo(float x, float y) { PushMotion(static_cast<int>(x) + 171, static_cast<int>(y)); }
-    // Press and release over (x, y), each in a frame of its own.
-    void ClickAt(float x, float y) {
-        MoveTo(x, y);
-        Frame();
-        PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, static_cast<int>(x) + 171, static_cast<int>(y));
-        Frame();
-        PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, static_cast<int>(x) + 171, static_cast<int>(y));
-        Frame();
-    }
     // The middle of a widget as it stands now.
     void Click(const TGameUI& widget) { ClickAt(widget.x + widget.w / 2.0f, widget.y + widget.h / 2.0f); }
 
     TempDir dir;
     std::filesystem::path saved;
-    int now = 100000;
-    int ticks = 0;
 };
 
 } // namespace qvtest
